@@ -1,0 +1,43 @@
+// progress_display: a text progress bar of 51 asterisks under a scale.
+#ifndef ORVEX_PROGRESS_HPP
+#define ORVEX_PROGRESS_HPP
+
+#include <iosfwd>
+#include <string>
+
+namespace orvex {
+
+class progress_display {
+public:
+    // Draws the scale and the bar line at once.
+    explicit progress_display(unsigned long expected_count, std::ostream& os, std::string const& s1 = "\n",
+                              std::string const& s2 = "", std::string const& s3 = "");
+
+    void restart(unsigned long expected_count);
+
+    unsigned long operator+=(unsigned long increment);
+    unsigned long operator++() { return operator+=(1); }
+
+    unsigned long count() const { return _count; }
+    unsigned long expected_count() const { return _expected_count; }
+
+private:
+    progress_display(progress_display const&) = delete;
+    progress_display& operator=(progress_display const&) = delete;
+
+    void display_tic();
+
+    std::ostream& m_os;
+    std::string const m_s1;
+    std::string const m_s2;
+    std::string const m_s3;
+
+    unsigned long _count;
+    unsigned long _expected_count;
+    unsigned long _next_tic_count;
+    unsigned int _tic;
+};
+
+} // namespace orvex
+
+#endif

@@ -1,0 +1,44 @@
+// The run-time parameters, read once from the command line and the
+// environment.
+#ifndef ORVEX_TEST_DETAIL_UNIT_TEST_PARAMETERS_HPP
+#define ORVEX_TEST_DETAIL_UNIT_TEST_PARAMETERS_HPP
+
+#include <orvex/test/detail/log_level.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
+
+namespace orvex {
+namespace unit_test {
+
+enum report_level { CONFIRMATION_REPORT, SHORT_REPORT, DETAILED_REPORT, NO_REPORT, INV_REPORT_LEVEL };
+
+enum output_format { CLF /* human-readable */, XML };
+
+namespace runtime_config {
+
+// Reads every parameter and removes the recognised arguments from argv,
+// lowering *argc accordingly.
+void init(int* argc, char** argv);
+
+unit_test::log_level log_level();
+bool no_result_code();
+unit_test::report_level report_level();
+const_string test_to_run();
+bool save_pattern();
+bool show_build_info();
+bool show_progress();
+bool catch_sys_errors();
+output_format report_format();
+output_format log_format();
+long detect_memory_leak();
+int random_seed();
+
+// Reads an optionally signed decimal number; every character after the sign
+// counts as its code minus the code of '0', so no text is rejected.
+long interpret_long(const_string from);
+
+} // namespace runtime_config
+
+} // namespace unit_test
+} // namespace orvex
+
+#endif

@@ -1,0 +1,73 @@
+// The execution monitor: runs one callable and turns every exception, fault
+// signal and time-out into an execution_exception.
+#ifndef ORVEX_TEST_EXECUTION_MONITOR_HPP
+#define ORVEX_TEST_EXECUTION_MONITOR_HPP
+
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+#include <orvex/test/utils/callback.hpp>
+
+namespace orvex {
+
+// What went wrong in a monitored call: a code and a one-line text. The text
+// is not owned; it stays valid until the monitor reports its next failure.
+class execution_exception {
+public:
+    enum error_code {
+        no_error = 0,
+        user_error = 200,
+        cpp_exception_error = 205,
+        system_error = 210,
+        timeout_error = 215,
+        user_fatal_error = 220,
+        system_fatal_error = 225
+    };
+
+    execution_exception(error_code ec_, unit_test::const_string what_msg_) : m_error_code(ec_), m_what(what_msg_) {}
+
+    error_code code() const { return m_error_code; }
+    unit_test::const_string what() const { return m_what; }
+
+private:
+    error_code m_error_code;
+    unit_test::const_string m_what;
+};
+
+// Thrown to end a monitored call quietly: whoever throws it has already
+// reported what happened.
+class execution_aborted {};
+
+namespace detail {
+
+// Head of an optional chain of exception translators around the callable.
+class translate_exception_base {
+public:
+    virtual ~translate_exception_base() {}
+    virtual int operator()(unit_test::callback0<int> const& F) = 0;
+};
+
+} // namespace detail
+
+class execution_monitor {
+public:
+    execution_monitor() : m_custom_translators(nullptr) {}
+    ~execution_monitor() { delete m_custom_translators; }
+
+    // F's result, or 0 when F ended with execution_aborted; any other way
+    // out is an execution_exception. A timeout of 0 or less sets no limit.
+    int execute(unit_test::callback0<int> const& F, bool catch_system_errors = true, int timeout = 0);
+
+private:
+    int catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout);
+
+    execution_monitor(execution_monitor const&) = delete;
+    execution_monitor& operator=(execution_monitor const&) = delete;
+
+    detail::translate_exception_base* m_custom_translators; // owned
+};
+
+// Accepted and ignored: this platform has no debugging allocator to drive.
+void detect_memory_leak(long mem_leak_alloc_num);
+
+} // namespace orvex
+
+#endif

@@ -1,0 +1,55 @@
+// The framework: registry of test units, observers and the run.
+#ifndef ORVEX_TEST_FRAMEWORK_HPP
+#define ORVEX_TEST_FRAMEWORK_HPP
+
+#include <orvex/test/detail/global_typedef.hpp>
+
+namespace orvex {
+
+class execution_exception;
+
+namespace unit_test {
+
+class test_unit;
+class test_case;
+class test_suite;
+class test_observer;
+
+namespace framework {
+
+void init(int argc, char* argv[]);
+
+void register_test_unit(test_case* tc);
+void register_test_unit(test_suite* ts);
+
+void register_observer(test_observer& to);
+void reset_observers();
+
+test_suite const& master_test_suite();
+test_case const& current_test_case();
+
+// The registered unit with that id, checked against the kinds in t.
+test_unit const& get(test_unit_id id, test_unit_type t);
+
+template<typename UnitType>
+UnitType const& get(test_unit_id id)
+{
+    return static_cast<UnitType const&>(get(id, static_cast<test_unit_type>(UnitType::type)));
+}
+
+void run(test_unit_id id = INV_TEST_UNIT_ID, bool continue_test = true);
+void run(test_unit const* tu, bool continue_test = true);
+
+void assertion_result(bool passed);
+void exception_caught(execution_exception const& ex);
+void test_unit_aborted();
+
+} // namespace framework
+} // namespace unit_test
+} // namespace orvex
+
+// Builds the tree and returns the master test suite, or null. The library
+// defines it as the adapter that runs test_main as the only test case.
+orvex::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[]);
+
+#endif

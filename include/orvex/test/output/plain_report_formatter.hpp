@@ -1,0 +1,31 @@
+// The plain report: indented statistics blocks, or one confirmation line.
+#ifndef ORVEX_TEST_OUTPUT_PLAIN_REPORT_FORMATTER_HPP
+#define ORVEX_TEST_OUTPUT_PLAIN_REPORT_FORMATTER_HPP
+
+#include <orvex/test/results_reporter.hpp>
+
+namespace orvex {
+namespace unit_test {
+namespace output {
+
+class plain_report_formatter : public results_reporter::format {
+public:
+    plain_report_formatter() : m_indent(0) {}
+
+    void results_report_start(std::ostream& ostr) override;
+    void results_report_finish(std::ostream& ostr) override;
+
+    void test_unit_report_start(test_unit const& tu, std::ostream& ostr) override;
+    void test_unit_report_finish(test_unit const& tu, std::ostream& ostr) override;
+
+    void do_confirmation_report(test_unit const& tu, std::ostream& ostr) override;
+
+private:
+    counter_t m_indent;
+};
+
+} // namespace output
+} // namespace unit_test
+} // namespace orvex
+
+#endif

@@ -1,0 +1,69 @@
+// The results collector: one record of counters and flags per test unit.
+#ifndef ORVEX_TEST_RESULTS_COLLECTOR_HPP
+#define ORVEX_TEST_RESULTS_COLLECTOR_HPP
+
+#include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/test_observer.hpp>
+#include <orvex/test/utils/class_properties.hpp>
+#include <orvex/test/utils/trivial_singleton.hpp>
+
+namespace orvex {
+namespace unit_test {
+
+class results_collector_t;
+class results_collect_helper;
+
+class test_results {
+public:
+    test_results();
+
+    typedef readonly_property<counter_t, test_results, results_collector_t, results_collect_helper> counter_prop;
+    typedef readonly_property<bool, test_results, results_collector_t, results_collect_helper> bool_prop;
+
+    counter_prop p_assertions_passed;
+    counter_prop p_assertions_failed;
+    counter_prop p_expected_failures;
+    counter_prop p_test_cases_passed;
+    counter_prop p_test_cases_failed;
+    counter_prop p_test_cases_skipped;
+    bool_prop p_aborted;
+    bool_prop p_skipped; // a fresh record reads as skipped until its unit starts
+
+    bool passed() const;
+    int result_code() const;
+
+    void operator+=(test_results const& tr);
+    void clear();
+};
+
+class results_collector_t : public test_observer, public singleton<results_collector_t> {
+public:
+    void test_start(counter_t test_cases_amount) override;
+    void test_finish() override;
+    void test_aborted() override;
+
+    void test_unit_start(test_unit const&) override;
+    void test_unit_finish(test_unit const&, unsigned long elapsed) override;
+    void test_unit_skipped(test_unit const&) override;
+    void test_unit_aborted(test_unit const&) override;
+
+    void assertion_result(bool passed) override;
+    void exception_caught(execution_exception const&) override;
+
+    // The record of id; a unit without one gets a cleared record.
+    test_results const& results(test_unit_id id) const;
+
+private:
+    friend class singleton<results_collector_t>;
+    results_collector_t() {}
+    ~results_collector_t() override {}
+};
+
+namespace {
+results_collector_t& results_collector = results_collector_t::instance();
+}
+
+} // namespace unit_test
+} // namespace orvex
+
+#endif

@@ -1,0 +1,45 @@
+// The results reporter: the end-of-run report at a chosen level and format.
+#ifndef ORVEX_TEST_RESULTS_REPORTER_HPP
+#define ORVEX_TEST_RESULTS_REPORTER_HPP
+
+#include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/detail/unit_test_parameters.hpp>
+
+#include <iosfwd>
+
+namespace orvex {
+namespace unit_test {
+
+class test_unit;
+
+namespace results_reporter {
+
+// A report format: the reporter decides which units are reported and in
+// which order, the format writes every character.
+class format {
+public:
+    virtual ~format() {}
+
+    virtual void results_report_start(std::ostream& ostr) = 0;
+    virtual void results_report_finish(std::ostream& ostr) = 0;
+
+    virtual void test_unit_report_start(test_unit const& tu, std::ostream& ostr) = 0;
+    virtual void test_unit_report_finish(test_unit const& tu, std::ostream& ostr) = 0;
+
+    virtual void do_confirmation_report(test_unit const& tu, std::ostream& ostr) = 0;
+};
+
+void set_level(report_level l);
+void set_stream(std::ostream& ostr);
+void set_format(output_format rf);
+void set_format(format* f); // takes ownership; null is ignored
+
+std::ostream& get_stream();
+
+void make_report(report_level l = INV_REPORT_LEVEL, test_unit_id id = INV_TEST_UNIT_ID);
+
+} // namespace results_reporter
+} // namespace unit_test
+} // namespace orvex
+
+#endif

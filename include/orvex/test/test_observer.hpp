@@ -1,0 +1,36 @@
+// test_observer: the run notices the framework sends, in fixed slot order.
+#ifndef ORVEX_TEST_TEST_OBSERVER_HPP
+#define ORVEX_TEST_TEST_OBSERVER_HPP
+
+#include <orvex/test/detail/global_typedef.hpp>
+
+namespace orvex {
+
+class execution_exception;
+
+namespace unit_test {
+
+class test_unit;
+
+class test_observer {
+public:
+    virtual void test_start(counter_t test_cases_amount) = 0;
+    virtual void test_finish() = 0;
+    virtual void test_aborted() = 0;
+
+    virtual void test_unit_start(test_unit const&) = 0;
+    virtual void test_unit_finish(test_unit const&, unsigned long elapsed) = 0;
+    virtual void test_unit_skipped(test_unit const&) = 0;
+    virtual void test_unit_aborted(test_unit const&) = 0;
+
+    virtual void assertion_result(bool passed) = 0;
+    virtual void exception_caught(execution_exception const&) = 0;
+
+protected:
+    virtual ~test_observer() {}
+};
+
+} // namespace unit_test
+} // namespace orvex
+
+#endif

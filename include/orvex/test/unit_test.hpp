@@ -1,0 +1,31 @@
+// The one header a test program needs.
+#ifndef ORVEX_TEST_UNIT_TEST_HPP
+#define ORVEX_TEST_UNIT_TEST_HPP
+
+#include <orvex/cstdlib.hpp>
+#include <orvex/progress.hpp>
+#include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/detail/log_level.hpp>
+#include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/execution_monitor.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/output/compiler_log_formatter.hpp>
+#include <orvex/test/output/plain_report_formatter.hpp>
+#include <orvex/test/output/xml_log_formatter.hpp>
+#include <orvex/test/output/xml_report_formatter.hpp>
+#include <orvex/test/output_test_stream.hpp>
+#include <orvex/test/predicate_result.hpp>
+#include <orvex/test/progress_monitor.hpp>
+#include <orvex/test/results_collector.hpp>
+#include <orvex/test/results_reporter.hpp>
+#include <orvex/test/test_observer.hpp>
+#include <orvex/test/test_tools.hpp>
+#include <orvex/test/unit_test_log.hpp>
+#include <orvex/test/unit_test_log_formatter.hpp>
+#include <orvex/test/unit_test_monitor.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+// Supplied by the test program.
+int test_main(int argc, char* argv[]);
+
+#endif

@@ -1,0 +1,79 @@
+// The log's data records and the interface of its output formats.
+#ifndef ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
+#define ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
+
+#include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/detail/log_level.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+namespace orvex {
+namespace unit_test {
+
+class test_unit;
+
+struct log_entry_data {
+    log_entry_data() : m_line(0), m_level(log_nothing) {}
+
+    std::string m_file; // forward slashes only
+    std::size_t m_line;
+    log_level m_level;
+
+    void clear()
+    {
+        m_file.clear();
+        m_line = 0;
+        m_level = log_nothing;
+    }
+};
+
+struct log_checkpoint_data {
+    log_checkpoint_data() : m_line(0) {}
+
+    std::string m_file;
+    std::size_t m_line;
+    std::string m_message; // empty: no checkpoint in force
+
+    void clear()
+    {
+        m_file.clear();
+        m_line = 0;
+        m_message.clear();
+    }
+};
+
+class unit_test_log_formatter {
+public:
+    enum log_entry_types {
+        ORVEX_UTL_ET_INFO,
+        ORVEX_UTL_ET_MESSAGE,
+        ORVEX_UTL_ET_WARNING,
+        ORVEX_UTL_ET_ERROR,
+        ORVEX_UTL_ET_FATAL_ERROR
+    };
+
+    virtual ~unit_test_log_formatter() {}
+
+    virtual void log_start(std::ostream& output, counter_t test_cases_amount) = 0;
+    virtual void log_finish(std::ostream& output) = 0;
+    virtual void log_build_info(std::ostream& output) = 0;
+
+    virtual void test_unit_start(std::ostream& output, test_unit const& tu) = 0;
+    virtual void test_unit_finish(std::ostream& output, test_unit const& tu, unsigned long elapsed) = 0;
+    virtual void test_unit_skipped(std::ostream& output, test_unit const& tu) = 0;
+
+    virtual void log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,
+                               const_string explanation) = 0;
+
+    virtual void log_entry_start(std::ostream& output, log_entry_data const& entry_data, log_entry_types let) = 0;
+    virtual void log_entry_value(std::ostream& output, const_string value) = 0;
+    virtual void log_entry_finish(std::ostream& output) = 0;
+};
+
+} // namespace unit_test
+} // namespace orvex
+
+#endif

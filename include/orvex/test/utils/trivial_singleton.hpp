@@ -1,0 +1,30 @@
+// singleton: base of the process-wide observers and monitors.
+#ifndef ORVEX_TEST_UTILS_TRIVIAL_SINGLETON_HPP
+#define ORVEX_TEST_UTILS_TRIVIAL_SINGLETON_HPP
+
+namespace orvex {
+namespace unit_test {
+
+template<typename Derived>
+class singleton {
+public:
+    // Built on first use, destroyed at process exit.
+    static Derived& instance()
+    {
+        static Derived the_inst;
+        return the_inst;
+    }
+
+protected:
+    singleton() {}
+    ~singleton() {}
+
+private:
+    singleton(singleton const&) = delete;
+    singleton& operator=(singleton const&) = delete;
+};
+
+} // namespace unit_test
+} // namespace orvex
+
+#endif

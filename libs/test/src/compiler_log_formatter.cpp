@@ -1,0 +1,144 @@
+// The human-readable log format.
+#include <orvex/test/output/compiler_log_formatter.hpp>
+
+#include <orvex/test/framework.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+#include <orvex/test/utils/basic_cstring/io.hpp>
+
+#include "build_info.hpp"
+
+#include <ostream>
+
+namespace orvex {
+namespace unit_test {
+namespace output {
+
+namespace {
+
+// The running test case's name, quoted and followed by ": ".
+void print_running_case(std::ostream& output)
+{
+    output << '"' << framework::current_test_case().p_name.get() << "\": ";
+}
+
+void print_unit(std::ostream& output, test_unit const& tu)
+{
+    output << tu.p_type_name.get() << " \"" << tu.p_name.get() << '"';
+}
+
+} // namespace
+
+void compiler_log_formatter::log_start(std::ostream& output, counter_t test_cases_amount)
+{
+    if(test_cases_amount > 0)
+        output << "Running " << test_cases_amount << " test " << (test_cases_amount > 1 ? "cases" : "case")
+               << "...\n";
+}
+
+void compiler_log_formatter::log_finish(std::ostream&)
+{
+}
+
+void compiler_log_formatter::log_build_info(std::ostream& output)
+{
+    output << "Platform: " << build_info::platform << '\n'
+           << "Compiler: " << build_info::compiler << '\n'
+           << "STL     : " << build_info::standard_library << '\n'
+           << "Orvex   : " << build_info::library_version << std::endl;
+}
+
+void compiler_log_formatter::test_unit_start(std::ostream& output, test_unit const& tu)
+{
+    output << "Entering test ";
+    print_unit(output, tu);
+    output << std::endl;
+}
+
+void compiler_log_formatter::test_unit_finish(std::ostream& output, test_unit const& tu, unsigned long elapsed)
+{
+    output << "Leaving test ";
+    print_unit(output, tu);
+    if(elapsed > 0) {
+        output << "; testing time: ";
+        if(elapsed % 1000 == 0)
+            output << elapsed / 1000 << "ms";
+        else
+            output << elapsed << "mks";
+    }
+    output << std::endl;
+}
+
+void compiler_log_formatter::test_unit_skipped(std::ostream& output, test_unit const& tu)
+{
+    output << "Test ";
+    print_unit(output, tu);
+    output << "is skipped" << std::endl;
+}
+
+void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,
+                                           const_string explanation)
+{
+    print_prefix(output, "unknown location", 0);
+    output << "fatal error in ";
+    print_running_case(output);
+
+    if(explanation.is_empty())
+        output << "uncaught exception, system error or abort requested";
+    else
+        output << explanation;
+
+    if(!checkpoint_data.m_message.empty()) {
+        output << '\n';
+        print_prefix(output, checkpoint_data.m_file, checkpoint_data.m_line);
+        output << "last checkpoint: " << checkpoint_data.m_message;
+    }
+
+    output << std::endl;
+}
+
+void compiler_log_formatter::log_entry_start(std::ostream& output, log_entry_data const& entry_data,
+                                             log_entry_types let)
+{
+    switch(let) {
+    case ORVEX_UTL_ET_INFO:
+        print_prefix(output, entry_data.m_file, entry_data.m_line);
+        output << "info: ";
+        break;
+    case ORVEX_UTL_ET_MESSAGE:
+        break;
+    case ORVEX_UTL_ET_WARNING:
+        print_prefix(output, entry_data.m_file, entry_data.m_line);
+        output << "warning in ";
+        print_running_case(output);
+        break;
+    case ORVEX_UTL_ET_ERROR:
+        print_prefix(output, entry_data.m_file, entry_data.m_line);
+        output << "error in ";
+        print_running_case(output);
+        break;
+    case ORVEX_UTL_ET_FATAL_ERROR:
+        print_prefix(output, entry_data.m_file, entry_data.m_line);
+        output << "fatal error in ";
+        print_running_case(output);
+        break;
+    }
+}
+
+void compiler_log_formatter::log_entry_value(std::ostream& output, const_string value)
+{
+    output << value;
+}
+
+void compiler_log_formatter::log_entry_finish(std::ostream& output)
+{
+    output << std::endl;
+}
+
+void compiler_log_formatter::print_prefix(std::ostream& output, const_string file, std::size_t line)
+{
+    output << file << '(' << line << "): ";
+}
+
+} // namespace output
+} // namespace unit_test
+} // namespace orvex

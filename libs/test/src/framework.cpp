@@ -1,0 +1,289 @@
+// The framework: the registry of test units, the observers, and the run.
+#include <orvex/test/framework.hpp>
+
+#include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/execution_monitor.hpp>
+#include <orvex/test/progress_monitor.hpp>
+#include <orvex/test/results_collector.hpp>
+#include <orvex/test/results_reporter.hpp>
+#include <orvex/test/test_observer.hpp>
+#include <orvex/test/test_tools.hpp>
+#include <orvex/test/unit_test_log.hpp>
+#include <orvex/test/unit_test_monitor.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <ctime>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace unit_test {
+
+// The framework's state, and the visitor that performs a run.
+class framework_impl : public test_tree_visitor {
+public:
+    framework_impl()
+        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
+          m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false)
+    {}
+
+    // The framework owns every registered unit.
+    ~framework_impl() override
+    {
+        for(auto const& entry : m_test_units) {
+            if(!entry.second)
+                continue;
+            if(test_id_2_unit_type(entry.first) == tut_suite)
+                delete static_cast<test_suite const*>(entry.second);
+            else
+                delete static_cast<test_case const*>(entry.second);
+        }
+    }
+
+    void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
+
+    // Calls one notice on every observer, in registration order. An index
+    // loop keeps working if an observer registers another one meanwhile.
+    template<typename Notice>
+    void notify(Notice const& notice)
+    {
+        for(std::size_t i = 0; i < m_observers.size(); ++i)
+            notice(*m_observers[i]);
+    }
+
+    void visit(test_case const& tc) override
+    {
+        if(!tc.check_dependencies()) {
+            notify([&](test_observer& to) { to.test_unit_skipped(tc); });
+            return;
+        }
+
+        notify([&](test_observer& to) { to.test_unit_start(tc); });
+
+        std::clock_t const start = std::clock();
+        test_unit_id const bkup = m_curr_test_case;
+        m_curr_test_case = tc.p_id;
+
+        unit_test_monitor_t::error_level const run_result = unit_test_monitor.execute_and_translate(tc);
+
+        // Processor time in microseconds.
+        unsigned long const elapsed
+            = static_cast<unsigned long>(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC * 1e6);
+
+        bool const critical = unit_test_monitor_t::is_critical_error(run_result);
+        if(critical)
+            notify([](test_observer& to) { to.test_aborted(); });
+
+        notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+
+        m_curr_test_case = bkup;
+
+        if(critical)
+            throw unit_test::test_aborted();
+    }
+
+    bool test_suite_start(test_suite const& ts) override
+    {
+        if(!ts.check_dependencies()) {
+            notify([&](test_observer& to) { to.test_unit_skipped(ts); });
+            return false;
+        }
+        notify([&](test_observer& to) { to.test_unit_start(ts); });
+        return true;
+    }
+
+    void test_suite_finish(test_suite const& ts) override
+    {
+        notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
+    }
+
+    test_unit_id m_master_test_suite;
+    test_unit_id m_curr_test_case;
+    std::map<test_unit_id, test_unit const*> m_test_units;
+
+    test_unit_id m_next_test_case_id;
+    test_unit_id m_next_test_suite_id;
+
+    bool m_test_in_progress;
+
+    std::vector<test_observer*> m_observers;
+};
+
+namespace {
+
+framework_impl& s_frk_impl()
+{
+    static framework_impl the_inst;
+    return the_inst;
+}
+
+// Registers a unit of either kind; the id is taken and set only once the
+// unit is in the registry.
+template<typename Unit>
+void register_unit(Unit* tu, test_unit_id& next_id, test_unit_id limit, char const* already_registered,
+                   char const* too_many)
+{
+    if(tu->p_id != INV_TEST_UNIT_ID)
+        throw std::logic_error(already_registered);
+
+    test_unit_id const new_id = next_id;
+    if(new_id == limit)
+        throw std::logic_error(too_many);
+
+    s_frk_impl().m_test_units.insert(std::make_pair(new_id, static_cast<test_unit const*>(tu)));
+    ++next_id;
+    s_frk_impl().set_tu_id(*tu, new_id);
+}
+
+} // namespace
+
+namespace framework {
+
+void init(int argc, char* argv[])
+{
+    runtime_config::init(&argc, argv);
+
+    unit_test_log.set_threshold_level(runtime_config::log_level());
+    unit_test_log.set_format(runtime_config::log_format());
+
+    results_reporter::set_level(runtime_config::report_level());
+    results_reporter::set_format(runtime_config::report_format());
+
+    // The collector comes first so that its records are complete before the
+    // log and the progress bar hear of the same event.
+    register_observer(results_collector);
+    register_observer(unit_test_log);
+    if(runtime_config::show_progress())
+        register_observer(progress_monitor);
+
+    if(runtime_config::detect_memory_leak() > 0)
+        orvex::detect_memory_leak(runtime_config::detect_memory_leak());
+
+    test_suite* master = init_unit_test_suite(argc, argv);
+    if(!master)
+        throw std::logic_error("Fail to initialize test suite");
+
+    s_frk_impl().m_master_test_suite = master->p_id;
+}
+
+void register_test_unit(test_case* tc)
+{
+    register_unit(tc, s_frk_impl().m_next_test_case_id, MAX_TEST_CASE_ID, "Test case already registered",
+                  "Too many test cases");
+}
+
+void register_test_unit(test_suite* ts)
+{
+    register_unit(ts, s_frk_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID, "Test suite already registered",
+                  "Too many test suites");
+}
+
+void register_observer(test_observer& to)
+{
+    s_frk_impl().m_observers.push_back(&to);
+}
+
+void reset_observers()
+{
+    s_frk_impl().m_observers.clear();
+}
+
+test_suite const& master_test_suite()
+{
+    return get<test_suite>(s_frk_impl().m_master_test_suite);
+}
+
+test_case const& current_test_case()
+{
+    if(s_frk_impl().m_curr_test_case == INV_TEST_UNIT_ID)
+        throw std::logic_error("No test case is running");
+    return get<test_case>(s_frk_impl().m_curr_test_case);
+}
+
+test_unit const& get(test_unit_id id, test_unit_type t)
+{
+    // A lookup never adds an entry: an unknown id is an error.
+    std::map<test_unit_id, test_unit const*>::const_iterator const it = s_frk_impl().m_test_units.find(id);
+    if(it == s_frk_impl().m_test_units.end() || !it->second)
+        throw std::logic_error("Invalid test unit id " + std::to_string(id));
+
+    if((it->second->p_type.get() & t) == 0)
+        throw std::logic_error("Invalid test unit type");
+
+    return *it->second;
+}
+
+void run(test_unit_id id, bool continue_test)
+{
+    framework_impl& impl = s_frk_impl();
+
+    if(id == INV_TEST_UNIT_ID)
+        id = impl.m_master_test_suite;
+    if(id == INV_TEST_UNIT_ID)
+        throw std::logic_error("Test unit is initialized");
+
+    test_case_counter tcc;
+    traverse_test_tree(id, tcc);
+
+    // A call made while a run is in progress continues it, unless told not to.
+    bool const call_start_finish = !continue_test || !impl.m_test_in_progress;
+    bool const was_in_progress = impl.m_test_in_progress;
+
+    impl.m_test_in_progress = true;
+
+    if(call_start_finish)
+        impl.notify([&](test_observer& to) { to.test_start(tcc.m_count); });
+
+    switch(runtime_config::random_seed()) {
+    case 0:
+        break;
+    case 1: {
+        unsigned const seed = static_cast<unsigned>(std::time(nullptr));
+        ORVEX_MESSAGE("Test cases order is shuffled using seed: " << seed);
+        std::srand(seed);
+        break;
+    }
+    default:
+        ORVEX_MESSAGE("Test cases order is shuffled using seed: " << runtime_config::random_seed());
+        std::srand(static_cast<unsigned>(runtime_config::random_seed()));
+    }
+
+    try {
+        traverse_test_tree(id, impl);
+    } catch(unit_test::test_aborted const&) {
+        // The critical error was reported; the run ends here.
+    }
+
+    if(call_start_finish)
+        impl.notify([](test_observer& to) { to.test_finish(); });
+
+    impl.m_test_in_progress = was_in_progress;
+}
+
+void run(test_unit const* tu, bool continue_test)
+{
+    run(tu->p_id, continue_test);
+}
+
+void assertion_result(bool passed)
+{
+    s_frk_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
+}
+
+void exception_caught(execution_exception const& ex)
+{
+    s_frk_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
+}
+
+void test_unit_aborted()
+{
+    test_case const& tc = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
+}
+
+} // namespace framework
+} // namespace unit_test
+} // namespace orvex

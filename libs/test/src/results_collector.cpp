@@ -1,0 +1,190 @@
+// The results collector: per-unit records, the pass rule and the exit code.
+#include <orvex/test/results_collector.hpp>
+
+#include <orvex/cstdlib.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/test_tools.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <map>
+
+namespace orvex {
+namespace unit_test {
+
+namespace {
+
+struct results_collector_impl {
+    std::map<test_unit_id, test_results> m_results_store;
+};
+
+results_collector_impl& s_rc_impl()
+{
+    static results_collector_impl the_inst;
+    return the_inst;
+}
+
+// A place to stop in a debugger at the first failure of a test case.
+void first_failed_assertion()
+{
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// test_results
+
+test_results::test_results()
+{
+    clear();
+}
+
+bool test_results::passed() const
+{
+    return !p_skipped && p_test_cases_failed.get() == 0 && p_assertions_failed.get() <= p_expected_failures.get()
+           && !p_aborted;
+}
+
+int test_results::result_code() const
+{
+    if(passed())
+        return exit_success;
+    if(p_assertions_failed.get() > p_expected_failures.get() || p_skipped)
+        return exit_test_failure;
+    return exit_exception_failure;
+}
+
+void test_results::operator+=(test_results const& tr)
+{
+    p_assertions_passed.ref() += tr.p_assertions_passed;
+    p_assertions_failed.ref() += tr.p_assertions_failed;
+    p_test_cases_passed.ref() += tr.p_test_cases_passed;
+    p_test_cases_failed.ref() += tr.p_test_cases_failed;
+    p_test_cases_skipped.ref() += tr.p_test_cases_skipped;
+}
+
+void test_results::clear()
+{
+    p_assertions_passed.set(0);
+    p_assertions_failed.set(0);
+    p_expected_failures.set(0);
+    p_test_cases_passed.set(0);
+    p_test_cases_failed.set(0);
+    p_test_cases_skipped.set(0);
+    p_aborted.set(false);
+    p_skipped.set(true);
+}
+
+// ---------------------------------------------------------------------------
+// Summing a finished suite from its direct members
+
+class results_collect_helper : public test_tree_visitor {
+public:
+    explicit results_collect_helper(test_results& tr, test_unit const& ts) : m_tr(tr), m_ts(ts) {}
+
+    void visit(test_case const& tc) override
+    {
+        test_results const& tr = results_collector.results(tc.p_id);
+        m_tr += tr;
+
+        if(tr.passed())
+            ++m_tr.p_test_cases_passed.ref();
+        else if(tr.p_skipped)
+            ++m_tr.p_test_cases_skipped.ref();
+        else
+            ++m_tr.p_test_cases_failed.ref();
+    }
+
+    bool test_suite_start(test_suite const& ts) override
+    {
+        if(m_ts.p_id == ts.p_id.get())
+            return true;
+
+        // A member suite's record already holds the sums of its own members.
+        m_tr += results_collector.results(ts.p_id);
+        return false;
+    }
+
+private:
+    test_results& m_tr;
+    test_unit const& m_ts;
+};
+
+// ---------------------------------------------------------------------------
+// Observer notices
+
+void results_collector_t::test_start(counter_t)
+{
+    s_rc_impl().m_results_store.clear();
+}
+
+void results_collector_t::test_finish()
+{
+}
+
+void results_collector_t::test_aborted()
+{
+}
+
+void results_collector_t::test_unit_start(test_unit const& tu)
+{
+    test_results& tr = s_rc_impl().m_results_store[tu.p_id];
+    tr.clear();
+    tr.p_expected_failures.set(tu.p_expected_failures);
+    tr.p_skipped.set(false);
+}
+
+void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
+{
+    if(tu.p_type == tut_suite) {
+        results_collect_helper ch(s_rc_impl().m_results_store[tu.p_id], tu);
+        traverse_test_tree(tu, ch);
+    } else {
+        test_results const& tr = s_rc_impl().m_results_store[tu.p_id];
+        bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
+        ORVEX_WARN_MESSAGE(num_failures_match, "Test case has less failures then expected");
+    }
+}
+
+void results_collector_t::test_unit_skipped(test_unit const& tu)
+{
+    if(tu.p_type != tut_suite)
+        return;
+
+    test_case_counter tcc;
+    traverse_test_tree(tu, tcc);
+
+    test_results& tr = s_rc_impl().m_results_store[tu.p_id];
+    tr.clear();
+    tr.p_skipped.set(true);
+    tr.p_test_cases_skipped.set(tcc.m_count);
+}
+
+void results_collector_t::test_unit_aborted(test_unit const& tu)
+{
+    s_rc_impl().m_results_store[tu.p_id].p_aborted.set(true);
+}
+
+void results_collector_t::assertion_result(bool passed)
+{
+    test_results& tr = s_rc_impl().m_results_store[framework::current_test_case().p_id];
+
+    if(passed)
+        ++tr.p_assertions_passed.ref();
+    else
+        ++tr.p_assertions_failed.ref();
+
+    if(tr.p_assertions_failed.get() == 1)
+        first_failed_assertion();
+}
+
+void results_collector_t::exception_caught(execution_exception const&)
+{
+}
+
+test_results const& results_collector_t::results(test_unit_id id) const
+{
+    return s_rc_impl().m_results_store[id];
+}
+
+} // namespace unit_test
+} // namespace orvex

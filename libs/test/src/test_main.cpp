@@ -1,0 +1,35 @@
+// The single-function adapter: a program that supplies test_main runs it as
+// the only test case of the suite "Test Program".
+#include <orvex/cstdlib.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/test_tools.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+int test_main(int argc, char* argv[]);
+
+// The body of the test case: runs test_main and checks its result.
+struct test_main_caller {
+    test_main_caller(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+    void operator()()
+    {
+        int test_main_result = test_main(m_argc, m_argv);
+
+        ORVEX_CHECK(test_main_result == 0 || test_main_result == orvex::exit_success);
+    }
+
+    int m_argc;
+    char** m_argv;
+};
+
+orvex::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[])
+{
+    using namespace orvex::unit_test;
+
+    test_suite* test = ORVEX_TEST_SUITE("Test Program");
+
+    test->add(make_test_case(callback0<ut_detail::unused>(test_main_caller(argc, argv)), "test_main_caller( argc, argv )"), 0,
+              0);
+
+    return test;
+}

@@ -1,0 +1,297 @@
+// The log core: threshold, lazily started entries, checkpoints, and the
+// observer notices, all written through the current formatter.
+#include <orvex/test/unit_test_log.hpp>
+
+#include <orvex/io/ios_state.hpp>
+#include <orvex/test/execution_monitor.hpp>
+#include <orvex/test/output/compiler_log_formatter.hpp>
+#include <orvex/test/output/xml_log_formatter.hpp>
+#include <orvex/test/unit_test_log_formatter.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace orvex {
+namespace unit_test {
+
+namespace {
+
+struct unit_test_log_impl {
+    unit_test_log_impl()
+        : m_stream(&std::cout), m_stream_state_saver(new io::ios_base_all_saver(std::cout)),
+          m_threshold_level(log_all_errors), m_log_formatter(new output::compiler_log_formatter),
+          m_entry_in_progress(false)
+    {}
+
+    std::ostream* m_stream;
+    std::unique_ptr<io::ios_base_all_saver> m_stream_state_saver;
+    log_level m_threshold_level;
+    std::unique_ptr<unit_test_log_formatter> m_log_formatter;
+    bool m_entry_in_progress;
+    log_entry_data m_entry_data;
+    log_checkpoint_data m_checkpoint_data;
+
+    void end_entry()
+    {
+        if(m_entry_in_progress)
+            m_log_formatter->log_entry_finish(*m_stream);
+        m_entry_in_progress = false;
+    }
+};
+
+unit_test_log_impl& s_log_impl()
+{
+    static unit_test_log_impl the_inst;
+    return the_inst;
+}
+
+// The entry type of an entry level; false for levels that write no entry.
+bool entry_type_of(log_level l, unit_test_log_formatter::log_entry_types& let)
+{
+    switch(l) {
+    case log_successful_tests:
+        let = unit_test_log_formatter::ORVEX_UTL_ET_INFO;
+        return true;
+    case log_messages:
+        let = unit_test_log_formatter::ORVEX_UTL_ET_MESSAGE;
+        return true;
+    case log_warnings:
+        let = unit_test_log_formatter::ORVEX_UTL_ET_WARNING;
+        return true;
+    case log_all_errors:
+    case log_cpp_exception_errors:
+    case log_system_errors:
+        let = unit_test_log_formatter::ORVEX_UTL_ET_ERROR;
+        return true;
+    case log_fatal_errors:
+        let = unit_test_log_formatter::ORVEX_UTL_ET_FATAL_ERROR;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool test_unit_events_shown()
+{
+    return s_log_impl().m_threshold_level <= log_test_suites;
+}
+
+} // namespace
+
+char set_unix_slash(char in)
+{
+    return in == '\\' ? '/' : in;
+}
+
+// ---------------------------------------------------------------------------
+// Observer notices
+
+void unit_test_log_t::test_start(counter_t test_cases_amount)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.m_log_formatter->log_start(*impl.m_stream, test_cases_amount);
+    if(runtime_config::show_build_info())
+        impl.m_log_formatter->log_build_info(*impl.m_stream);
+    impl.m_entry_in_progress = false;
+}
+
+void unit_test_log_t::test_finish()
+{
+    s_log_impl().m_log_formatter->log_finish(*s_log_impl().m_stream);
+}
+
+void unit_test_log_t::test_aborted()
+{
+    (*this << log::begin() << log::file(__FILE__) << log::line(__LINE__))(log_messages) << "Test is aborted";
+}
+
+void unit_test_log_t::test_unit_start(test_unit const& tu)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_log_formatter->test_unit_start(*impl.m_stream, tu);
+}
+
+void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.m_checkpoint_data.clear();
+    impl.end_entry();
+    impl.m_log_formatter->test_unit_finish(*impl.m_stream, tu, elapsed);
+}
+
+void unit_test_log_t::test_unit_skipped(test_unit const& tu)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_log_formatter->test_unit_skipped(*impl.m_stream, tu);
+}
+
+void unit_test_log_t::test_unit_aborted(test_unit const&)
+{
+}
+
+void unit_test_log_t::assertion_result(bool)
+{
+}
+
+void unit_test_log_t::exception_caught(execution_exception const& ex)
+{
+    log_level const l = ex.code() <= execution_exception::cpp_exception_error ? log_cpp_exception_errors
+                        : ex.code() <= execution_exception::timeout_error     ? log_system_errors
+                                                                               : log_fatal_errors;
+    unit_test_log_impl& impl = s_log_impl();
+    if(l < impl.m_threshold_level)
+        return;
+
+    impl.end_entry();
+    impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
+}
+
+// ---------------------------------------------------------------------------
+// Configuration: ignored while an entry is in progress
+
+void unit_test_log_t::set_stream(std::ostream& str)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    if(impl.m_entry_in_progress)
+        return;
+    impl.m_stream = &str;
+    // The old saver restores the old stream as it goes.
+    impl.m_stream_state_saver.reset(new io::ios_base_all_saver(str));
+}
+
+void unit_test_log_t::set_threshold_level(log_level lev)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    if(impl.m_entry_in_progress || lev == invalid_log_level)
+        return;
+    impl.m_threshold_level = lev;
+}
+
+void unit_test_log_t::set_format(output_format log_format)
+{
+    if(s_log_impl().m_entry_in_progress)
+        return;
+    if(log_format == CLF)
+        set_formatter(new output::compiler_log_formatter);
+    else
+        set_formatter(new output::xml_log_formatter);
+}
+
+void unit_test_log_t::set_formatter(unit_test_log_formatter* the_formatter)
+{
+    s_log_impl().m_log_formatter.reset(the_formatter);
+}
+
+// ---------------------------------------------------------------------------
+// Entries
+
+unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_stream_state_saver->restore();
+    impl.m_entry_data.clear();
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::end const&)
+{
+    s_log_impl().end_entry();
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::file const& f)
+{
+    std::string& file = s_log_impl().m_entry_data.m_file;
+    file.assign(f.m_file_name.begin(), f.m_file_name.size());
+    for(char& c : file)
+        c = set_unix_slash(c);
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::line const& l)
+{
+    s_log_impl().m_entry_data.m_line = l.m_line_num;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.m_checkpoint_data.m_message.assign(cp.m_message.begin(), cp.m_message.size());
+    impl.m_checkpoint_data.m_file = impl.m_entry_data.m_file;
+    impl.m_checkpoint_data.m_line = impl.m_entry_data.m_line;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log_level l)
+{
+    s_log_impl().m_entry_data.m_level = l;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(const_string value)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    if(impl.m_entry_data.m_level < impl.m_threshold_level || value.is_empty())
+        return *this;
+
+    unit_test_log_formatter::log_entry_types let;
+    if(!entry_type_of(impl.m_entry_data.m_level, let))
+        return *this;
+
+    // An entry starts at its first written value.
+    if(!impl.m_entry_in_progress) {
+        impl.m_entry_in_progress = true;
+        impl.m_log_formatter->log_entry_start(*impl.m_stream, impl.m_entry_data, let);
+    }
+    impl.m_log_formatter->log_entry_value(*impl.m_stream, value);
+    return *this;
+}
+
+ut_detail::entry_value_collector unit_test_log_t::operator()(log_level l)
+{
+    *this << l;
+    return ut_detail::entry_value_collector();
+}
+
+bool unit_test_log_t::is_shown(log_level l) const
+{
+    unit_test_log_formatter::log_entry_types let;
+    return l >= s_log_impl().m_threshold_level && entry_type_of(l, let);
+}
+
+namespace ut_detail {
+
+entry_value_collector::~entry_value_collector()
+{
+    if(m_last)
+        unit_test_log << log::end();
+}
+
+entry_value_collector entry_value_collector::operator<<(const_string v) const
+{
+    unit_test_log << v;
+    m_last = false;
+    return entry_value_collector();
+}
+
+entry_value_collector entry_value_collector::operator<<(log::checkpoint const& cp) const
+{
+    unit_test_log << cp;
+    m_last = false;
+    return entry_value_collector();
+}
+
+} // namespace ut_detail
+
+} // namespace unit_test
+} // namespace orvex

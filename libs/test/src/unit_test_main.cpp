@@ -1,0 +1,32 @@
+// The library's own main: initialise, run, report, and turn the master
+// suite's result into the exit code.
+#include <orvex/cstdlib.hpp>
+#include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/results_collector.hpp>
+#include <orvex/test/results_reporter.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <iostream>
+#include <stdexcept>
+
+int main(int argc, char* argv[])
+{
+    using namespace orvex::unit_test;
+
+    try {
+        framework::init(argc, argv);
+        framework::run();
+        results_reporter::make_report();
+
+        return runtime_config::no_result_code()
+                   ? orvex::exit_success
+                   : results_collector.results(framework::master_test_suite().p_id).result_code();
+    } catch(std::logic_error const& ex) {
+        std::cerr << "Orvex.Test internal framework error: " << ex.what() << std::endl;
+        return orvex::exit_exception_failure;
+    } catch(...) {
+        std::cerr << "Orvex.Test internal framework error: unknown reason" << std::endl;
+        return orvex::exit_exception_failure;
+    }
+}

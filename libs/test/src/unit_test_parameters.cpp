@@ -1,0 +1,177 @@
+// The run-time parameters: read once from the command line (which wins) and
+// the environment.
+#include <orvex/test/detail/unit_test_parameters.hpp>
+
+#include <orvex/test/utils/basic_cstring/compare.hpp>
+#include <orvex/test/utils/fixed_mapping.hpp>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+namespace orvex {
+
+namespace {
+
+// The conversion error of a malformed number.
+class bad_lexical_cast : public std::bad_cast {
+public:
+    char const* what() const noexcept override
+    {
+        return "bad lexical cast: source type value could not be interpreted as target";
+    }
+};
+
+} // namespace
+
+namespace unit_test {
+namespace runtime_config {
+
+namespace {
+
+literal_string LOG_LEVEL = "ORVEX_TEST_LOG_LEVEL";
+literal_string NO_RESULT_CODE = "ORVEX_TEST_RESULT_CODE";
+literal_string REPORT_LEVEL = "ORVEX_TEST_REPORT_LEVEL";
+literal_string TESTS_TO_RUN = "ORVEX_TESTS_TO_RUN";
+literal_string SAVE_TEST_PATTERN = "ORVEX_TEST_SAVE_PATTERN";
+literal_string BUILD_INFO = "ORVEX_TEST_BUILD_INFO";
+literal_string SHOW_PROGRESS = "ORVEX_TEST_SHOW_PROGRESS";
+literal_string CATCH_SYS_ERRORS = "ORVEX_TEST_CATCH_SYSTEM_ERRORS";
+literal_string REPORT_FORMAT = "ORVEX_TEST_REPORT_FORMAT";
+literal_string LOG_FORMAT = "ORVEX_TEST_LOG_FORMAT";
+literal_string OUTPUT_FORMAT = "ORVEX_TEST_OUTPUT_FORMAT";
+literal_string DETECT_MEM_LEAK = "ORVEX_TEST_DETECT_MEMORY_LEAK";
+literal_string RANDOM_SEED = "ORVEX_TEST_RANDOM";
+
+unit_test::log_level s_log_level;
+bool s_no_result_code;
+unit_test::report_level s_report_level;
+const_string s_tests_to_run;
+bool s_save_pattern;
+bool s_show_build_info;
+bool s_show_progress;
+bool s_catch_sys_errors;
+output_format s_report_format;
+output_format s_log_format;
+long s_detect_mem_leaks;
+unsigned int s_random_seed;
+
+// The value of one parameter: the first matching --name=value argument,
+// which is then removed from argv, or else the environment variable.
+const_string retrieve_framework_parameter(const_string parameter_name, int* argc, char** argv)
+{
+    static fixed_mapping<const_string, const_string> const parameter_2_cla_name_map(
+        LOG_LEVEL, "--log_level", NO_RESULT_CODE, "--result_code", REPORT_LEVEL, "--report_level", TESTS_TO_RUN,
+        "--run_test", SAVE_TEST_PATTERN, "--save_pattern", BUILD_INFO, "--build_info", SHOW_PROGRESS,
+        "--show_progress", CATCH_SYS_ERRORS, "--catch_system_errors", REPORT_FORMAT, "--report_format", LOG_FORMAT,
+        "--log_format", OUTPUT_FORMAT, "--output_format", DETECT_MEM_LEAK, "--detect_memory_leak", RANDOM_SEED,
+        "--random", "");
+
+    if(argc && argv) {
+        const_string const cla_name = parameter_2_cla_name_map[parameter_name];
+        if(!cla_name.is_empty()) {
+            for(int i = 1; i < *argc; ++i) {
+                const_string const arg(argv[i]);
+                if(arg.size() <= cla_name.size() || arg[cla_name.size()] != '='
+                   || const_string(arg.begin(), cla_name.size()) != cla_name)
+                    continue;
+
+                const_string const value(arg.begin() + cla_name.size() + 1, arg.end());
+                // Move every later entry, the terminating null included, one place down.
+                for(int j = i; j < *argc; ++j)
+                    argv[j] = argv[j + 1];
+                --*argc;
+                return value;
+            }
+        }
+    }
+
+    return std::getenv(parameter_name.begin());
+}
+
+// Whole text to unsigned int by stream extraction, without skipping leading
+// white space and with nothing allowed after the number.
+unsigned int lexical_cast_unsigned(const_string text)
+{
+    std::istringstream source(std::string(text.begin(), text.size()));
+    source.unsetf(std::ios_base::skipws);
+    unsigned int value = 0;
+    source >> value;
+    if(!source || source.peek() != std::char_traits<char>::eof())
+        throw bad_lexical_cast();
+    return value;
+}
+
+} // namespace
+
+void init(int* argc, char** argv)
+{
+    fixed_mapping<const_string, unit_test::log_level, case_ins_less<char const>> const log_level_name(
+        "all", log_successful_tests, "success", log_successful_tests, "test_suite", log_test_suites, "message",
+        log_messages, "warning", log_warnings, "error", log_all_errors, "cpp_exception", log_cpp_exception_errors,
+        "system_error", log_system_errors, "fatal_error", log_fatal_errors, "nothing", log_nothing,
+        invalid_log_level);
+
+    fixed_mapping<const_string, unit_test::report_level, case_ins_less<char const>> const report_level_name(
+        "confirm", CONFIRMATION_REPORT, "short", SHORT_REPORT, "detailed", DETAILED_REPORT, "no", NO_REPORT,
+        INV_REPORT_LEVEL);
+
+    fixed_mapping<const_string, output_format, case_ins_less<char const>> const output_format_name(
+        "HRF", CLF, "CLF", CLF, "XML", XML, CLF);
+
+    s_no_result_code = retrieve_framework_parameter(NO_RESULT_CODE, argc, argv) == "no";
+    s_save_pattern = retrieve_framework_parameter(SAVE_TEST_PATTERN, argc, argv) == "yes";
+    s_show_build_info = retrieve_framework_parameter(BUILD_INFO, argc, argv) == "yes";
+    s_show_progress = retrieve_framework_parameter(SHOW_PROGRESS, argc, argv) == "yes";
+    s_catch_sys_errors = retrieve_framework_parameter(CATCH_SYS_ERRORS, argc, argv) != "no";
+    s_tests_to_run = retrieve_framework_parameter(TESTS_TO_RUN, argc, argv);
+
+    const_string const rs_str = retrieve_framework_parameter(RANDOM_SEED, argc, argv);
+    s_random_seed = rs_str.is_empty() ? 0 : lexical_cast_unsigned(rs_str);
+
+    s_log_level = log_level_name[retrieve_framework_parameter(LOG_LEVEL, argc, argv)];
+    s_report_level = report_level_name[retrieve_framework_parameter(REPORT_LEVEL, argc, argv)];
+    s_report_format = output_format_name[retrieve_framework_parameter(REPORT_FORMAT, argc, argv)];
+    s_log_format = output_format_name[retrieve_framework_parameter(LOG_FORMAT, argc, argv)];
+
+    const_string const output_format_str = retrieve_framework_parameter(OUTPUT_FORMAT, argc, argv);
+    if(!output_format_str.is_empty()) {
+        s_report_format = output_format_name[output_format_str];
+        s_log_format = output_format_name[output_format_str];
+    }
+
+    const_string const ml_str = retrieve_framework_parameter(DETECT_MEM_LEAK, argc, argv);
+    s_detect_mem_leaks = ml_str.is_empty() ? 1 : interpret_long(ml_str);
+}
+
+long interpret_long(const_string from)
+{
+    bool const negative = first_char(from) == '-';
+    if(negative)
+        from.trim_left(1);
+
+    // Unsigned arithmetic: a long text wraps around instead of overflowing.
+    unsigned long res = 0;
+    for(char c : from)
+        res = res * 10 + static_cast<unsigned long>(static_cast<long>(c) - '0');
+
+    return static_cast<long>(negative ? 0 - res : res);
+}
+
+unit_test::log_level log_level() { return s_log_level; }
+bool no_result_code() { return s_no_result_code; }
+unit_test::report_level report_level() { return s_report_level; }
+const_string test_to_run() { return s_tests_to_run; }
+bool save_pattern() { return s_save_pattern; }
+bool show_build_info() { return s_show_build_info; }
+bool show_progress() { return s_show_progress; }
+bool catch_sys_errors() { return s_catch_sys_errors; }
+output_format report_format() { return s_report_format; }
+output_format log_format() { return s_log_format; }
+long detect_memory_leak() { return s_detect_mem_leaks; }
+int random_seed() { return static_cast<int>(s_random_seed); }
+
+} // namespace runtime_config
+} // namespace unit_test
+} // namespace orvex

@@ -1,0 +1,137 @@
+// Test units, their registration and the walk over the tree.
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/results_collector.hpp>
+
+#include <cstdlib>
+#include <utility>
+
+namespace orvex {
+namespace unit_test {
+
+test_unit::test_unit(const_string name, test_unit_type t)
+    : p_type(t), p_type_name(t == tut_case ? "case" : "suite"), p_id(INV_TEST_UNIT_ID), p_name(std::string(name.begin(), name.size())),
+      p_timeout(0), p_expected_failures(0)
+{}
+
+test_unit::~test_unit() {}
+
+void test_unit::depends_on(test_unit* tu)
+{
+    m_dependencies.push_back(tu->p_id);
+}
+
+bool test_unit::check_dependencies() const
+{
+    for(test_unit_id dep : m_dependencies) {
+        if(!results_collector.results(dep).passed())
+            return false;
+    }
+    return true;
+}
+
+test_case::test_case(const_string name, callback0<ut_detail::unused> const& test_func)
+    : test_unit(name, tut_case), m_test_func(test_func)
+{
+    framework::register_test_unit(this);
+}
+
+test_suite::test_suite(const_string name) : test_unit(name, tut_suite)
+{
+    framework::register_test_unit(this);
+}
+
+void test_suite::add(test_unit* tu, counter_t expected_failures, unsigned timeout)
+{
+    if(expected_failures != 0)
+        tu->p_expected_failures.set(expected_failures);
+    // Added once, to the immediate parent, as the member's count is now.
+    p_expected_failures.set(p_expected_failures.get() + tu->p_expected_failures.get());
+    if(timeout != 0)
+        tu->p_timeout.set(timeout);
+    m_members.push_back(tu->p_id);
+}
+
+void test_suite::add(test_unit_generator const& gen, unsigned timeout)
+{
+    while(test_unit* tu = gen.next())
+        add(tu, 0, timeout);
+}
+
+void traverse_test_tree(test_case const& tc, test_tree_visitor& V)
+{
+    V.visit(tc);
+}
+
+namespace {
+
+void walk_members(std::vector<test_unit_id> const& members, test_tree_visitor& V)
+{
+    for(test_unit_id id : members)
+        traverse_test_tree(id, V);
+}
+
+} // namespace
+
+void traverse_test_tree(test_suite const& suite, test_tree_visitor& V)
+{
+    if(!V.test_suite_start(suite))
+        return;
+
+    try {
+        if(runtime_config::random_seed() == 0) {
+            walk_members(suite.members(), V);
+        } else {
+            // Every walk shuffles its own copy; the stored order never changes.
+            std::vector<test_unit_id> members(suite.members());
+            for(std::size_t i = 1; i < members.size(); ++i) {
+                std::size_t const r = static_cast<std::size_t>(std::rand()) % (i + 1);
+                std::swap(members[i], members[r]);
+            }
+            walk_members(members, V);
+        }
+    } catch(test_aborted const&) {
+        V.test_suite_finish(suite);
+        throw;
+    }
+
+    V.test_suite_finish(suite);
+}
+
+void traverse_test_tree(test_unit_id id, test_tree_visitor& V)
+{
+    if(test_id_2_unit_type(id) == tut_case)
+        traverse_test_tree(framework::get<test_case>(id), V);
+    else
+        traverse_test_tree(framework::get<test_suite>(id), V);
+}
+
+void traverse_test_tree(test_unit const& tu, test_tree_visitor& V)
+{
+    if(tu.p_type == tut_case)
+        traverse_test_tree(static_cast<test_case const&>(tu), V);
+    else
+        traverse_test_tree(static_cast<test_suite const&>(tu), V);
+}
+
+namespace ut_detail {
+
+std::string normalize_test_case_name(const_string name)
+{
+    if(first_char(name) == '&')
+        name.trim_left(1);
+    return std::string(name.begin(), name.size());
+}
+
+} // namespace ut_detail
+
+test_case* make_test_case(callback0<ut_detail::unused> const& test_func, const_string tc_name)
+{
+    std::string const name = ut_detail::normalize_test_case_name(tc_name);
+    return new test_case(name, test_func);
+}
+
+} // namespace unit_test
+} // namespace orvex
