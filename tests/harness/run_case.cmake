@@ -30,6 +30,10 @@ function(orvex_normalise var)
   # Human-readable log: "; testing time: 12ms" or "; testing time: 345mks".
   string(REGEX REPLACE "; testing time: [0-9]+(ms|mks)"
     "; testing time: <TIME>" text "${text}")
+  # A case that took no measurable processor time prints no time at all; it
+  # reads as if it had one, so that expected files need not guess.
+  string(REGEX REPLACE "(Leaving test case \"[^\n]*\")(\n|$)"
+    "\\1; testing time: <TIME>\\2" text "${text}")
   # XML log.
   string(REGEX REPLACE "<TestingTime>[0-9]+</TestingTime>"
     "<TestingTime><TIME></TestingTime>" text "${text}")
