@@ -19,6 +19,7 @@
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/results_reporter.hpp>
 #include <orvex/test/test_observer.hpp>
+#include <orvex/test/test_registration.hpp>
 #include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>

@@ -1,11 +1,15 @@
 // The single-function adapter: a program that supplies test_main runs it as
-// the only test case of the suite "Test Program".
+// the first test case of the suite "Test Program"; test cases declared at
+// namespace scope follow it.
 #include <orvex/cstdlib.hpp>
 #include <orvex/test/framework.hpp>
+#include <orvex/test/test_registration.hpp>
 #include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-int test_main(int argc, char* argv[]);
+// Weak, so that a program may declare its test cases and define no
+// test_main at all.
+int test_main(int argc, char* argv[]) __attribute__((weak));
 
 // The body of the test case: runs test_main and checks its result.
 struct test_main_caller {
@@ -28,8 +32,12 @@ orvex::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[])
 
     test_suite* test = ORVEX_TEST_SUITE("Test Program");
 
-    test->add(make_test_case(callback0<ut_detail::unused>(test_main_caller(argc, argv)), "test_main_caller( argc, argv )"), 0,
-              0);
+    if(test_main)
+        test->add(make_test_case(callback0<ut_detail::unused>(test_main_caller(argc, argv)),
+                                 "test_main_caller( argc, argv )"),
+                  0, 0);
+
+    run_tree_builders(*test);
 
     return test;
 }

@@ -1,0 +1,210 @@
+// Declarations made at namespace scope are collected during static
+// initialisation and become test units once the master suite exists.
+#include <orvex/test/test_registration.hpp>
+
+#include <orvex/test/framework.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+namespace orvex {
+namespace unit_test {
+
+namespace ut_detail {
+
+class declared_suite {
+public:
+    explicit declared_suite(const_string name) : m_name(name.begin(), name.size()) {}
+
+    struct declared_case {
+        std::string m_name;
+        void (*m_body)();
+        decorations m_decor;
+    };
+
+    // A member is either a suite or a case, kept in declaration order.
+    struct member {
+        declared_suite* m_suite;
+        declared_case m_case;
+    };
+
+    declared_suite* child_suite(const_string name)
+    {
+        for(member& m : m_members) {
+            if(m.m_suite && const_string(m.m_suite->m_name) == name)
+                return m.m_suite;
+        }
+        m_owned.emplace_back(new declared_suite(name));
+        m_members.push_back(member{m_owned.back().get(), declared_case()});
+        return m_owned.back().get();
+    }
+
+    void add_case(const_string name, void (*body)(), decorations const& decor)
+    {
+        m_members.push_back(member{nullptr, declared_case{std::string(name.begin(), name.size()), body, decor}});
+    }
+
+    // Makes the units below `target`, in declaration order.
+    void build(test_suite& target, std::vector<std::pair<test_unit*, std::vector<std::string> const*>>& dependents) const
+    {
+        for(member const& m : m_members) {
+            if(m.m_suite) {
+                // Members first, so that the expected failures they declare
+                // reach the suite before the suite is added to its parent.
+                test_suite* ts = new test_suite(m.m_suite->m_name);
+                m.m_suite->build(*ts, dependents);
+                target.add(ts);
+            } else {
+                test_case* tc = new test_case(m.m_case.m_name, callback0<ut_detail::unused>(m.m_case.m_body));
+                target.add(tc, m.m_case.m_decor.m_expected_failures, m.m_case.m_decor.m_timeout);
+                if(!m.m_case.m_decor.m_depends_on.empty())
+                    dependents.emplace_back(tc, &m.m_case.m_decor.m_depends_on);
+            }
+        }
+    }
+
+private:
+    std::string m_name;
+    std::vector<member> m_members;
+    std::vector<std::unique_ptr<declared_suite>> m_owned;
+};
+
+} // namespace ut_detail
+
+namespace {
+
+// The member of `suite` called `name`, or null.
+test_unit const* find_member(test_suite const& suite, const_string name)
+{
+    for(test_unit_id id : suite.members()) {
+        test_unit const& tu = framework::get(id, tut_any);
+        if(const_string(tu.p_name.get()) == name)
+            return &tu;
+    }
+    return nullptr;
+}
+
+test_unit* find_by_path(test_suite& master, std::string const& path)
+{
+    test_unit const* current = &master;
+    const_string rest(path);
+    while(!rest.is_empty()) {
+        if(current->p_type != tut_suite)
+            return nullptr;
+        const_string::size_type const slash = rest.find("/");
+        const_string const name = slash == const_string::npos ? rest : const_string(rest.begin(), slash);
+        current = find_member(static_cast<test_suite const&>(*current), name);
+        if(!current)
+            return nullptr;
+        rest.trim_left(slash == const_string::npos ? rest.size() : slash + 1);
+    }
+    // Units are created with new and owned by the framework; the tree hands
+    // them out as const, the declarations need to decorate them.
+    return const_cast<test_unit*>(current);
+}
+
+struct registration_impl {
+    registration_impl() : m_root("") {}
+
+    std::vector<tree_builder> m_builders;
+    ut_detail::declared_suite m_root;
+    bool m_declarations_registered = false;
+};
+
+registration_impl& s_reg_impl()
+{
+    static registration_impl the_inst;
+    return the_inst;
+}
+
+// The builder of everything declared with the ORVEX_ macros.
+void build_declared_units(test_suite& master)
+{
+    std::vector<std::pair<test_unit*, std::vector<std::string> const*>> dependents;
+    s_reg_impl().m_root.build(master, dependents);
+
+    // Dependencies by path, once every declared unit exists.
+    for(auto const& dependent : dependents) {
+        for(std::string const& path : *dependent.second) {
+            test_unit* dependency = find_by_path(master, path);
+            if(!dependency)
+                throw std::logic_error("Test case \"" + dependent.first->p_name.get() + "\" depends on \"" + path
+                                       + "\", which is not declared");
+            dependent.first->depends_on(dependency);
+        }
+    }
+}
+
+ut_detail::declared_suite& declarations()
+{
+    registration_impl& impl = s_reg_impl();
+    if(!impl.m_declarations_registered) {
+        impl.m_declarations_registered = true;
+        register_tree_builder(&build_declared_units);
+    }
+    return impl.m_root;
+}
+
+} // namespace
+
+void register_tree_builder(tree_builder builder)
+{
+    s_reg_impl().m_builders.push_back(builder);
+}
+
+void run_tree_builders(test_suite& master)
+{
+    // A builder may register another one; it runs too, after the others.
+    for(std::size_t i = 0; i < s_reg_impl().m_builders.size(); ++i)
+        s_reg_impl().m_builders[i](master);
+}
+
+decorations expected_failures(counter_t count)
+{
+    decorations d;
+    d.m_expected_failures = count;
+    return d;
+}
+
+decorations timeout(unsigned seconds)
+{
+    decorations d;
+    d.m_timeout = seconds;
+    return d;
+}
+
+decorations depends_on(const_string path)
+{
+    decorations d;
+    d.m_depends_on.emplace_back(path.begin(), path.size());
+    return d;
+}
+
+decorations operator*(decorations lhs, decorations const& rhs)
+{
+    if(rhs.m_expected_failures != 0)
+        lhs.m_expected_failures = rhs.m_expected_failures;
+    if(rhs.m_timeout != 0)
+        lhs.m_timeout = rhs.m_timeout;
+    lhs.m_depends_on.insert(lhs.m_depends_on.end(), rhs.m_depends_on.begin(), rhs.m_depends_on.end());
+    return lhs;
+}
+
+namespace ut_detail {
+
+declared_suite* declare_suite(declared_suite* parent, const_string name)
+{
+    declared_suite& root = declarations();
+    return (parent ? parent : &root)->child_suite(name);
+}
+
+case_declaration::case_declaration(declared_suite* parent, const_string name, void (*body)(), decorations const& decor)
+{
+    declared_suite& root = declarations();
+    (parent ? parent : &root)->add_case(name, body, decor);
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
