@@ -30,10 +30,34 @@ struct output_test_stream::Impl {
 
     bool pattern_readable() const { return !m_pattern.fail() && !m_pattern.eof(); }
 
+    // Opens the pattern file. A file that opens but cannot be read (a
+    // directory, say) is closed again, so it fails like a missing one.
+    bool open(char const* file_name, bool match_or_save)
+    {
+        m_pattern.open(file_name, match_or_save ? std::ios_base::in : std::ios_base::out);
+        if(match_or_save && m_pattern.is_open()) {
+            m_pattern.peek();
+            if(m_pattern.bad())
+                m_pattern.close();
+        }
+        return m_pattern.is_open();
+    }
+
     void check_and_fill(predicate_result& res)
     {
         if(!res.p_predicate_value)
             res.message() << "Output content: \"" << m_synced_string << '\"';
+    }
+
+    // The end of every query but match_pattern: the outcome, explained when
+    // false, then the flush on request.
+    predicate_result conclude(bool outcome, bool flush_stream, output_test_stream& stream)
+    {
+        predicate_result res(outcome);
+        check_and_fill(res);
+        if(flush_stream)
+            stream.flush();
+        return res;
     }
 };
 
@@ -41,10 +65,10 @@ output_test_stream::output_test_stream(unit_test::const_string pattern_file_name
     : std::ostringstream(std::ios_base::out), m_pimpl(new Impl)
 {
     if(!pattern_file_name.is_empty()) {
-        m_pimpl->m_pattern.open(pattern_file_name.begin(), match_or_save ? std::ios_base::in : std::ios_base::out);
+        bool const opened = m_pimpl->open(pattern_file_name.begin(), match_or_save);
 
-        ORVEX_WARN_MESSAGE(m_pimpl->m_pattern.is_open(), "Couldn't open pattern file " << pattern_file_name.begin()
-                                                             << " for " << (match_or_save ? "reading" : "writing"));
+        ORVEX_WARN_MESSAGE(opened, "Couldn't open pattern file " << pattern_file_name.begin() << " for "
+                                                                  << (match_or_save ? "reading" : "writing"));
     }
 
     m_pimpl->m_match_or_save = match_or_save;
@@ -58,37 +82,18 @@ output_test_stream::~output_test_stream()
 predicate_result output_test_stream::is_empty(bool flush_stream)
 {
     sync();
-
-    predicate_result res(m_pimpl->m_synced_string.empty());
-    m_pimpl->check_and_fill(res);
-
-    if(flush_stream)
-        flush();
-    return res;
+    return m_pimpl->conclude(m_pimpl->m_synced_string.empty(), flush_stream, *this);
 }
 
 predicate_result output_test_stream::check_length(std::size_t length_, bool flush_stream)
 {
-    sync();
-
-    predicate_result res(m_pimpl->m_synced_string.length() == length_);
-    m_pimpl->check_and_fill(res);
-
-    if(flush_stream)
-        flush();
-    return res;
+    return m_pimpl->conclude(length() == length_, flush_stream, *this);
 }
 
 predicate_result output_test_stream::is_equal(unit_test::const_string arg, bool flush_stream)
 {
     sync();
-
-    predicate_result res(unit_test::const_string(m_pimpl->m_synced_string) == arg);
-    m_pimpl->check_and_fill(res);
-
-    if(flush_stream)
-        flush();
-    return res;
+    return m_pimpl->conclude(unit_test::const_string(m_pimpl->m_synced_string) == arg, flush_stream, *this);
 }
 
 predicate_result output_test_stream::match_pattern(bool flush_stream)
@@ -98,10 +103,11 @@ predicate_result output_test_stream::match_pattern(bool flush_stream)
     predicate_result result(true);
     std::string const& output = m_pimpl->m_synced_string;
 
-    if(!m_pimpl->m_pattern.is_open()) {
-        result = false;
-        result.message() << "I/O failure";
-    } else if(m_pimpl->m_match_or_save) {
+    // A file that never opened, or that failed to read or write before, is
+    // no pattern to match or save.
+    bool io_ok = m_pimpl->m_pattern.is_open() && !m_pimpl->m_pattern.bad();
+
+    if(io_ok && m_pimpl->m_match_or_save) {
         for(std::size_t i = 0; i < output.length(); ++i) {
             char const c = m_pimpl->get_char();
 
@@ -131,9 +137,16 @@ predicate_result output_test_stream::match_pattern(bool flush_stream)
             m_pimpl->m_pattern.ignore(static_cast<std::streamsize>(output.length() - i - suffix_size));
             break;
         }
-    } else {
+    } else if(io_ok) {
         m_pimpl->m_pattern.write(output.c_str(), static_cast<std::streamsize>(output.length()));
         m_pimpl->m_pattern.flush();
+        // A pattern that did not reach the file was not saved.
+        io_ok = !m_pimpl->m_pattern.fail();
+    }
+
+    if(!io_ok) {
+        result = false;
+        result.message() << "I/O failure";
     }
 
     if(flush_stream)
