@@ -12,7 +12,7 @@ namespace unit_test {
 namespace build_info {
 
 #if defined(__linux__)
-constexpr char const* platform = "linux";
+constexpr char const* platform = "Linux";
 #elif defined(__APPLE__)
 constexpr char const* platform = "Mac OS";
 #elif defined(__FreeBSD__)
@@ -22,7 +22,10 @@ constexpr char const* platform = "Unix";
 #endif
 
 #if defined(__clang__)
-constexpr char const* compiler = "Clang version " __clang_version__;
+// Built from the version numbers: __clang_version__ may carry vendor text and
+// a trailing space.
+constexpr char const* compiler = "Clang version " ORVEX_BI_STRINGIZE(__clang_major__) "." ORVEX_BI_STRINGIZE(
+    __clang_minor__) "." ORVEX_BI_STRINGIZE(__clang_patchlevel__);
 #elif defined(__GNUC__)
 constexpr char const* compiler = "GNU C++ version " __VERSION__;
 #else
@@ -35,6 +38,10 @@ constexpr char const* standard_library = "libc++ version " ORVEX_BI_STRINGIZE(_L
 constexpr char const* standard_library = "GNU libstdc++ version " ORVEX_BI_STRINGIZE(__GLIBCXX__);
 #else
 constexpr char const* standard_library = "unknown standard library";
+#endif
+
+#if !defined(ORVEX_VERSION_MAJOR) || !defined(ORVEX_VERSION_MINOR) || !defined(ORVEX_VERSION_PATCH)
+#error "ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR and ORVEX_VERSION_PATCH must be defined by the build"
 #endif
 
 constexpr char const* library_version

@@ -97,6 +97,7 @@ namespace {
 
 char const* const xml_tags[] = {"Info", "Message", "Warning", "Error", "FatalError"};
 
+// Element names are literals, so begin() of the range is a C string.
 const_string tu_type_name(test_unit const& tu)
 {
     return tu.p_type == tut_case ? "TestCase" : "TestSuite";
@@ -116,11 +117,12 @@ void xml_log_formatter::log_finish(std::ostream& output)
 
 void xml_log_formatter::log_build_info(std::ostream& output)
 {
-    // The build texts are written as they are: they come from the compiler.
+    // The build texts come from the compiler and are plain C strings, so the
+    // attribute printer writes them without escaping.
     output << "<BuildInfo"
-           << " platform=\"" << build_info::platform << '"'
-           << " compiler=\"" << build_info::compiler << '"'
-           << " stl=\"" << build_info::standard_library << '"'
+           << " platform" << attr_value() << build_info::platform
+           << " compiler" << attr_value() << build_info::compiler
+           << " stl" << attr_value() << build_info::standard_library
            << " orvex=\"" << build_info::library_version << '"'
            << "/>";
 }
