@@ -6,6 +6,8 @@
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/callback.hpp>
 
+#include <cstddef>
+
 namespace orvex {
 
 // What went wrong in a monitored call: a code and a one-line text. The text
@@ -38,6 +40,16 @@ class execution_aborted {};
 
 namespace detail {
 
+// Size in characters, terminator included, of the one buffer that holds the
+// text of the last reported failure.
+std::size_t const REPORT_ERROR_BUFFER_SIZE = 512;
+
+// Throws an execution_exception whose text is msg1 followed by msg2, cut to
+// REPORT_ERROR_BUFFER_SIZE - 1 characters. Each part is read up to its first
+// terminator; the text stays valid until the next call.
+[[noreturn]] void report_error(execution_exception::error_code ec, unit_test::const_string msg1,
+                               unit_test::const_string msg2);
+
 // Head of an optional chain of exception translators around the callable.
 class translate_exception_base {
 public:
@@ -69,5 +81,9 @@ private:
 void detect_memory_leak(long mem_leak_alloc_num);
 
 } // namespace orvex
+
+// The handler of every signal a monitored call catches: jumps back into the
+// innermost monitored call, whichever call installed it. Never returns.
+extern "C" void execution_monitor_signal_handler(int sig);
 
 #endif

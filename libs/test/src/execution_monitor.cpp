@@ -17,12 +17,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-extern "C" void execution_monitor_signal_handler(int sig);
-
 namespace orvex {
 namespace detail {
-
-std::size_t const REPORT_ERROR_BUFFER_SIZE = 512;
 
 // How a caught signal leaves catch_signals.
 class unix_signal_exception {
@@ -39,10 +35,8 @@ private:
     unit_test::const_string m_error_message;
 };
 
-// Throws an execution_exception whose text is msg1 followed by msg2, cut to
-// fit one static buffer that every call reuses.
-[[noreturn]] void report_error(execution_exception::error_code ec, unit_test::const_string msg1,
-                               unit_test::const_string msg2)
+// One static buffer serves every call.
+void report_error(execution_exception::error_code ec, unit_test::const_string msg1, unit_test::const_string msg2)
 {
     static char buf[REPORT_ERROR_BUFFER_SIZE];
 
