@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/test_observer.hpp>
+#include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/class_properties.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
 
@@ -57,6 +58,21 @@ private:
     friend class singleton<results_collector_t>;
     results_collector_t() {}
     ~results_collector_t() override {}
+};
+
+// Sums the records of a finished suite's direct members into the suite's
+// record; a member suite contributes its own, already summed, record.
+class results_collect_helper : public test_tree_visitor {
+public:
+    results_collect_helper(test_results& tr, test_unit const& ts) : m_tr(tr), m_ts(ts) {}
+    ~results_collect_helper() override {}
+
+    void visit(test_case const& tc) override;
+    bool test_suite_start(test_suite const& ts) override;
+
+private:
+    test_results& m_tr;
+    test_unit const& m_ts;
 };
 
 namespace {

@@ -34,8 +34,6 @@ void set_stream(std::ostream& ostr);
 void set_format(output_format rf);
 void set_format(format* f); // takes ownership; null is ignored
 
-std::ostream& get_stream();
-
 void make_report(report_level l = INV_REPORT_LEVEL, test_unit_id id = INV_TEST_UNIT_ID);
 
 } // namespace results_reporter

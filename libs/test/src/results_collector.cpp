@@ -77,37 +77,28 @@ void test_results::clear()
 // ---------------------------------------------------------------------------
 // Summing a finished suite from its direct members
 
-class results_collect_helper : public test_tree_visitor {
-public:
-    explicit results_collect_helper(test_results& tr, test_unit const& ts) : m_tr(tr), m_ts(ts) {}
+void results_collect_helper::visit(test_case const& tc)
+{
+    test_results const& tr = results_collector.results(tc.p_id);
+    m_tr += tr;
 
-    void visit(test_case const& tc) override
-    {
-        test_results const& tr = results_collector.results(tc.p_id);
-        m_tr += tr;
+    if(tr.passed())
+        ++m_tr.p_test_cases_passed.ref();
+    else if(tr.p_skipped)
+        ++m_tr.p_test_cases_skipped.ref();
+    else
+        ++m_tr.p_test_cases_failed.ref();
+}
 
-        if(tr.passed())
-            ++m_tr.p_test_cases_passed.ref();
-        else if(tr.p_skipped)
-            ++m_tr.p_test_cases_skipped.ref();
-        else
-            ++m_tr.p_test_cases_failed.ref();
-    }
+bool results_collect_helper::test_suite_start(test_suite const& ts)
+{
+    if(m_ts.p_id == ts.p_id.get())
+        return true;
 
-    bool test_suite_start(test_suite const& ts) override
-    {
-        if(m_ts.p_id == ts.p_id.get())
-            return true;
-
-        // A member suite's record already holds the sums of its own members.
-        m_tr += results_collector.results(ts.p_id);
-        return false;
-    }
-
-private:
-    test_results& m_tr;
-    test_unit const& m_ts;
-};
+    // A member suite's record already holds the sums of its own members.
+    m_tr += results_collector.results(ts.p_id);
+    return false;
+}
 
 // ---------------------------------------------------------------------------
 // Observer notices

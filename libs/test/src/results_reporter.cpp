@@ -68,11 +68,6 @@ void set_stream(std::ostream& ostr)
     s_rr_impl().m_stream_state_saver.reset(new io::ios_base_all_saver(ostr));
 }
 
-std::ostream& get_stream()
-{
-    return *s_rr_impl().m_output;
-}
-
 void set_format(output_format rf)
 {
     switch(rf) {
