@@ -193,6 +193,8 @@ void reset_observers()
 
 test_suite const& master_test_suite()
 {
+    if(s_frk_impl().m_master_test_suite == INV_TEST_UNIT_ID)
+        throw std::logic_error("No master test suite");
     return get<test_suite>(s_frk_impl().m_master_test_suite);
 }
 

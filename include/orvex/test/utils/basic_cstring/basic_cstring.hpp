@@ -191,4 +191,7 @@ inline void assign_op(std::basic_string<CharT1>& target, basic_cstring<CharT2> s
 } // namespace unit_test
 } // namespace orvex
 
+// Every user of the range can also print it.
+#include <orvex/test/utils/basic_cstring/io.hpp>
+
 #endif
