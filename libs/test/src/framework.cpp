@@ -1,6 +1,8 @@
 // The framework: the registry of test units, the observers, and the run.
 #include <orvex/test/framework.hpp>
 
+#include <orvex/cstdlib.hpp>
+
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/progress_monitor.hpp>
@@ -12,12 +14,16 @@
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include <ctime>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace orvex {
 namespace unit_test {
@@ -27,7 +33,8 @@ class framework_impl : public test_tree_visitor {
 public:
     framework_impl()
         : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
-          m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false)
+          m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
+          m_run_pid(0), m_exit_guard_installed(false)
     {}
 
     // The framework owns every registered unit.
@@ -110,6 +117,11 @@ public:
     bool m_test_in_progress;
 
     std::vector<test_observer*> m_observers;
+
+    // The process that runs the tests, and whether the guard against a
+    // premature exit is in place.
+    pid_t m_run_pid;
+    bool m_exit_guard_installed;
 };
 
 namespace {
@@ -136,6 +148,37 @@ void register_unit(Unit* tu, test_unit_id& next_id, test_unit_id limit, char con
     s_frk_impl().m_test_units.insert(std::make_pair(new_id, static_cast<test_unit const*>(tu)));
     ++next_id;
     s_frk_impl().set_tu_id(*tu, new_id);
+}
+
+// Runs at process exit. A run still in progress means the process is
+// leaving through exit() from a test (or anything but the end of the
+// driver): say so, and make sure the exit code is not a success. A child
+// made by fork() keeps its own exit status.
+void report_premature_exit()
+{
+    framework_impl& impl = s_frk_impl();
+    if(!impl.m_test_in_progress || getpid() != impl.m_run_pid)
+        return;
+
+    std::cout.flush();
+    std::cerr << "Orvex.Test error: the test run ended prematurely ";
+    if(impl.m_curr_test_case != INV_TEST_UNIT_ID)
+        std::cerr << "in test case \"" << impl.m_test_units[impl.m_curr_test_case]->p_name.get() << '"';
+    else
+        std::cerr << "outside any test case";
+    std::cerr << std::endl;
+    std::fflush(nullptr);
+    _exit(orvex::exit_exception_failure);
+}
+
+void install_exit_guard(framework_impl& impl)
+{
+    impl.m_run_pid = getpid();
+    if(impl.m_exit_guard_installed)
+        return;
+    impl.m_exit_guard_installed = true;
+    std::atexit(&report_premature_exit);
+    std::at_quick_exit(&report_premature_exit);
 }
 
 } // namespace
@@ -234,6 +277,8 @@ void run(test_unit_id id, bool continue_test)
     bool const call_start_finish = !continue_test || !impl.m_test_in_progress;
     bool const was_in_progress = impl.m_test_in_progress;
 
+    if(!was_in_progress)
+        install_exit_guard(impl);
     impl.m_test_in_progress = true;
 
     if(call_start_finish)
