@@ -34,7 +34,7 @@ public:
     framework_impl()
         : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
           m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
-          m_run_pid(0), m_exit_guard_installed(false)
+          m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false)
     {}
 
     // The framework owns every registered unit.
@@ -118,8 +118,10 @@ public:
 
     std::vector<test_observer*> m_observers;
 
-    // The process that runs the tests, and whether the guard against a
-    // premature exit is in place.
+    // How many calls of run are executing, whichever way they end (an
+    // exception leaves m_test_in_progress set); the process that runs the
+    // tests; whether the guard against a premature exit is in place.
+    unsigned m_run_depth;
     pid_t m_run_pid;
     bool m_exit_guard_installed;
 };
@@ -157,7 +159,7 @@ void register_unit(Unit* tu, test_unit_id& next_id, test_unit_id limit, char con
 void report_premature_exit()
 {
     framework_impl& impl = s_frk_impl();
-    if(!impl.m_test_in_progress || getpid() != impl.m_run_pid)
+    if(impl.m_run_depth == 0 || getpid() != impl.m_run_pid)
         return;
 
     std::cout.flush();
@@ -170,6 +172,13 @@ void report_premature_exit()
     std::fflush(nullptr);
     _exit(orvex::exit_exception_failure);
 }
+
+// Counts a call of run for as long as it executes.
+struct run_depth_guard {
+    explicit run_depth_guard(framework_impl& impl) : m_impl(impl) { ++m_impl.m_run_depth; }
+    ~run_depth_guard() { --m_impl.m_run_depth; }
+    framework_impl& m_impl;
+};
 
 void install_exit_guard(framework_impl& impl)
 {
@@ -277,8 +286,9 @@ void run(test_unit_id id, bool continue_test)
     bool const call_start_finish = !continue_test || !impl.m_test_in_progress;
     bool const was_in_progress = impl.m_test_in_progress;
 
-    if(!was_in_progress)
+    if(impl.m_run_depth == 0)
         install_exit_guard(impl);
+    run_depth_guard const depth(impl);
     impl.m_test_in_progress = true;
 
     if(call_start_finish)
