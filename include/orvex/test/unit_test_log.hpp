@@ -94,6 +94,8 @@ public:
 
     // Whether values of an entry at level l would be written now.
     bool is_shown(log_level l) const;
+    // Whether a passed check's entry writes nothing and closes no open entry.
+    bool passes_are_quiet() const;
 
 private:
     friend class singleton<unit_test_log_t>;

@@ -3,6 +3,7 @@
 
 #include <orvex/cstdlib.hpp>
 
+#include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/progress_monitor.hpp>
@@ -52,6 +53,14 @@ public:
 
     void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
 
+    // Passes counted inline belong to the case that was running.
+    void set_current_test_case(test_unit_id id)
+    {
+        ut_detail::fold_quiet_passes();
+        m_curr_test_case = id;
+        ut_detail::refresh_quiet_pass();
+    }
+
     // Calls one notice on every observer, in registration order. An index
     // loop keeps working if an observer registers another one meanwhile.
     template<typename Notice>
@@ -72,7 +81,7 @@ public:
 
         std::clock_t const start = std::clock();
         test_unit_id const bkup = m_curr_test_case;
-        m_curr_test_case = tc.p_id;
+        set_current_test_case(tc.p_id);
 
         unit_test_monitor_t::error_level const run_result = unit_test_monitor.execute_and_translate(tc);
 
@@ -86,7 +95,7 @@ public:
 
         notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
 
-        m_curr_test_case = bkup;
+        set_current_test_case(bkup);
 
         if(critical)
             throw unit_test::test_aborted();
@@ -235,12 +244,16 @@ void register_test_unit(test_suite* ts)
 
 void register_observer(test_observer& to)
 {
+    ut_detail::fold_quiet_passes();
     s_frk_impl().m_observers.push_back(&to);
+    ut_detail::refresh_quiet_pass();
 }
 
 void reset_observers()
 {
+    ut_detail::fold_quiet_passes();
     s_frk_impl().m_observers.clear();
+    ut_detail::refresh_quiet_pass();
 }
 
 test_suite const& master_test_suite()
@@ -342,5 +355,30 @@ void test_unit_aborted()
 }
 
 } // namespace framework
+
+namespace ut_detail {
+
+quiet_pass_state s_quiet_pass = {false, 0, nullptr, std::ios_base::fmtflags(), 0, 0, nullptr, 0};
+
+void refresh_quiet_pass()
+{
+    framework_impl& impl = s_frk_impl();
+
+    // The collector counts once; the log and the progress bar do nothing
+    // with a passed assertion; any other observer needs the full way.
+    std::size_t collectors = 0;
+    bool others_silent = true;
+    for(test_observer* to : impl.m_observers) {
+        if(to == &results_collector)
+            ++collectors;
+        else if(to != &unit_test_log && to != &progress_monitor)
+            others_silent = false;
+    }
+
+    s_quiet_pass.m_enabled = collectors == 1 && others_silent && impl.m_curr_test_case != INV_TEST_UNIT_ID
+                             && s_quiet_pass.m_stream && unit_test_log.passes_are_quiet();
+}
+
+} // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex

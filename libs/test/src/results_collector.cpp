@@ -2,6 +2,7 @@
 #include <orvex/test/results_collector.hpp>
 
 #include <orvex/cstdlib.hpp>
+#include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_suite.hpp>
@@ -105,19 +106,23 @@ bool results_collect_helper::test_suite_start(test_suite const& ts)
 
 void results_collector_t::test_start(counter_t)
 {
+    ut_detail::fold_quiet_passes();
     s_rc_impl().m_results_store.clear();
 }
 
 void results_collector_t::test_finish()
 {
+    ut_detail::fold_quiet_passes();
 }
 
 void results_collector_t::test_aborted()
 {
+    ut_detail::fold_quiet_passes();
 }
 
 void results_collector_t::test_unit_start(test_unit const& tu)
 {
+    ut_detail::fold_quiet_passes();
     test_results& tr = s_rc_impl().m_results_store[tu.p_id];
     tr.clear();
     tr.p_expected_failures.set(tu.p_expected_failures);
@@ -126,6 +131,7 @@ void results_collector_t::test_unit_start(test_unit const& tu)
 
 void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
 {
+    ut_detail::fold_quiet_passes();
     if(tu.p_type == tut_suite) {
         results_collect_helper ch(s_rc_impl().m_results_store[tu.p_id], tu);
         traverse_test_tree(tu, ch);
@@ -138,6 +144,7 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
 
 void results_collector_t::test_unit_skipped(test_unit const& tu)
 {
+    ut_detail::fold_quiet_passes();
     if(tu.p_type != tut_suite)
         return;
 
@@ -152,11 +159,13 @@ void results_collector_t::test_unit_skipped(test_unit const& tu)
 
 void results_collector_t::test_unit_aborted(test_unit const& tu)
 {
+    ut_detail::fold_quiet_passes();
     s_rc_impl().m_results_store[tu.p_id].p_aborted.set(true);
 }
 
 void results_collector_t::assertion_result(bool passed)
 {
+    ut_detail::fold_quiet_passes();
     test_results& tr = s_rc_impl().m_results_store[framework::current_test_case().p_id];
 
     if(passed)
@@ -170,12 +179,33 @@ void results_collector_t::assertion_result(bool passed)
 
 void results_collector_t::exception_caught(execution_exception const&)
 {
+    ut_detail::fold_quiet_passes();
 }
 
 test_results const& results_collector_t::results(test_unit_id id) const
 {
+    ut_detail::fold_quiet_passes();
     return s_rc_impl().m_results_store[id];
 }
+
+void results_collector_t::add_passes(test_unit_id id, counter_t passes)
+{
+    s_rc_impl().m_results_store[id].p_assertions_passed.ref() += passes;
+}
+
+namespace ut_detail {
+
+void fold_quiet_passes()
+{
+    quiet_pass_state& s = s_quiet_pass;
+    if(s.m_pending_passes == 0)
+        return;
+    counter_t const passes = s.m_pending_passes;
+    s.m_pending_passes = 0;
+    results_collector.add_passes(framework::current_test_case().p_id, passes);
+}
+
+} // namespace ut_detail
 
 } // namespace unit_test
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include <orvex/test/unit_test_log.hpp>
 
 #include <orvex/io/ios_state.hpp>
+#include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/output/compiler_log_formatter.hpp>
 #include <orvex/test/output/xml_log_formatter.hpp>
@@ -21,7 +22,9 @@ struct unit_test_log_impl {
         : m_stream(&std::cout), m_stream_state_saver(new io::ios_base_all_saver(std::cout)),
           m_threshold_level(log_all_errors), m_log_formatter(new output::compiler_log_formatter),
           m_entry_in_progress(false)
-    {}
+    {
+        mirror_stream_state();
+    }
 
     std::ostream* m_stream;
     std::unique_ptr<io::ios_base_all_saver> m_stream_state_saver;
@@ -33,9 +36,45 @@ struct unit_test_log_impl {
 
     void end_entry()
     {
-        if(m_entry_in_progress)
+        if(m_entry_in_progress) {
             m_log_formatter->log_entry_finish(*m_stream);
-        m_entry_in_progress = false;
+            set_entry_in_progress(false);
+        }
+    }
+
+    void set_entry_in_progress(bool in_progress)
+    {
+        m_entry_in_progress = in_progress;
+        ut_detail::refresh_quiet_pass();
+    }
+
+    // The state the stream's saver restores, for the inline path of checks.
+    void mirror_stream_state()
+    {
+        ut_detail::quiet_pass_state& s = ut_detail::s_quiet_pass;
+        s.m_stream = m_stream;
+        s.m_flags = m_stream->flags();
+        s.m_precision = m_stream->precision();
+        s.m_width = m_stream->width();
+    }
+
+    // A check that passed quietly left its location as the entry data.
+    void take_quiet_location()
+    {
+        ut_detail::quiet_pass_state& s = ut_detail::s_quiet_pass;
+        if(!s.m_file)
+            return;
+        set_file(s.m_file);
+        m_entry_data.m_line = s.m_line;
+        m_entry_data.m_level = log_successful_tests;
+        s.m_file = nullptr;
+    }
+
+    void set_file(const_string file_name)
+    {
+        m_entry_data.m_file.assign(file_name.begin(), file_name.size());
+        for(char& c : m_entry_data.m_file)
+            c = set_unix_slash(c);
     }
 };
 
@@ -92,7 +131,7 @@ void unit_test_log_t::test_start(counter_t test_cases_amount)
     impl.m_log_formatter->log_start(*impl.m_stream, test_cases_amount);
     if(runtime_config::show_build_info())
         impl.m_log_formatter->log_build_info(*impl.m_stream);
-    impl.m_entry_in_progress = false;
+    impl.set_entry_in_progress(false);
 }
 
 void unit_test_log_t::test_finish()
@@ -165,6 +204,7 @@ void unit_test_log_t::set_stream(std::ostream& str)
     impl.m_stream = &str;
     // The old saver restores the old stream as it goes.
     impl.m_stream_state_saver.reset(new io::ios_base_all_saver(str));
+    impl.mirror_stream_state();
 }
 
 void unit_test_log_t::set_threshold_level(log_level lev)
@@ -173,6 +213,7 @@ void unit_test_log_t::set_threshold_level(log_level lev)
     if(impl.m_entry_in_progress || lev == invalid_log_level)
         return;
     impl.m_threshold_level = lev;
+    ut_detail::refresh_quiet_pass();
 }
 
 void unit_test_log_t::set_format(output_format log_format)
@@ -199,6 +240,7 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
     impl.end_entry();
     impl.m_stream_state_saver->restore();
     impl.m_entry_data.clear();
+    ut_detail::s_quiet_pass.m_file = nullptr;
     return *this;
 }
 
@@ -210,22 +252,24 @@ unit_test_log_t& unit_test_log_t::operator<<(log::end const&)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::file const& f)
 {
-    std::string& file = s_log_impl().m_entry_data.m_file;
-    file.assign(f.m_file_name.begin(), f.m_file_name.size());
-    for(char& c : file)
-        c = set_unix_slash(c);
+    unit_test_log_impl& impl = s_log_impl();
+    impl.take_quiet_location();
+    impl.set_file(f.m_file_name);
     return *this;
 }
 
 unit_test_log_t& unit_test_log_t::operator<<(log::line const& l)
 {
-    s_log_impl().m_entry_data.m_line = l.m_line_num;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.take_quiet_location();
+    impl.m_entry_data.m_line = l.m_line_num;
     return *this;
 }
 
 unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
 {
     unit_test_log_impl& impl = s_log_impl();
+    impl.take_quiet_location();
     impl.m_checkpoint_data.m_message.assign(cp.m_message.begin(), cp.m_message.size());
     impl.m_checkpoint_data.m_file = impl.m_entry_data.m_file;
     impl.m_checkpoint_data.m_line = impl.m_entry_data.m_line;
@@ -234,13 +278,16 @@ unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
 
 unit_test_log_t& unit_test_log_t::operator<<(log_level l)
 {
-    s_log_impl().m_entry_data.m_level = l;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.take_quiet_location();
+    impl.m_entry_data.m_level = l;
     return *this;
 }
 
 unit_test_log_t& unit_test_log_t::operator<<(const_string value)
 {
     unit_test_log_impl& impl = s_log_impl();
+    impl.take_quiet_location();
     if(impl.m_entry_data.m_level < impl.m_threshold_level || value.is_empty())
         return *this;
 
@@ -250,7 +297,7 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value)
 
     // An entry starts at its first written value.
     if(!impl.m_entry_in_progress) {
-        impl.m_entry_in_progress = true;
+        impl.set_entry_in_progress(true);
         impl.m_log_formatter->log_entry_start(*impl.m_stream, impl.m_entry_data, let);
     }
     impl.m_log_formatter->log_entry_value(*impl.m_stream, value);
@@ -261,6 +308,12 @@ ut_detail::entry_value_collector unit_test_log_t::operator()(log_level l)
 {
     *this << l;
     return ut_detail::entry_value_collector();
+}
+
+bool unit_test_log_t::passes_are_quiet() const
+{
+    unit_test_log_impl const& impl = s_log_impl();
+    return impl.m_threshold_level > log_successful_tests && !impl.m_entry_in_progress;
 }
 
 bool unit_test_log_t::is_shown(log_level l) const
