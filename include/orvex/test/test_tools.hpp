@@ -8,10 +8,12 @@
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/wrap_stringstream.hpp>
 
+#include <climits>
 #include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -51,7 +53,19 @@ bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_strin
 void print_shortest(std::ostream& ostr, float value);
 void print_shortest(std::ostream& ostr, double value);
 void print_shortest(std::ostream& ostr, long double value);
-void print_narrowed(std::ostream& ostr, wchar_t const* value);
+// Wide characters on a narrow stream: characters outside ASCII print as '?'.
+void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
+// A character of a wide type: quoted when it is printable ASCII, else its
+// code in hexadecimal, the way a char prints.
+void print_wide_char(std::ostream& ostr, unsigned long code);
+
+template<typename T>
+struct is_wide_char : std::integral_constant<bool, std::is_same<T, wchar_t>::value || std::is_same<T, char16_t>::value
+                                                        || std::is_same<T, char32_t>::value
+#if defined(__cpp_char8_t)
+                                                        || std::is_same<T, char8_t>::value
+#endif
+                                                    > {};
 
 template<typename T, typename = void>
 struct has_output_operator : std::false_type {};
@@ -60,17 +74,34 @@ struct has_output_operator<T, decltype(void(std::declval<std::ostream&>() << std
     : std::true_type {};
 
 template<typename T>
+struct print_log_value;
+
+template<>
+struct print_log_value<char> {
+    void operator()(std::ostream& ostr, char t) const;
+};
+
+// Values of other types: through their output operator, with the exceptions
+// below; a type without one prints a stand-in.
+template<typename T>
 struct print_log_value {
     void operator()(std::ostream& ostr, T const& t) const
     {
         if constexpr(std::is_same<T, bool>::value)
             ostr << (t ? "true" : "false");
+        else if constexpr(std::is_same<T, signed char>::value)
+            print_log_value<char>()(ostr, static_cast<char>(t));
+        else if constexpr(is_wide_char<T>::value)
+            print_wide_char(ostr, static_cast<unsigned long>(static_cast<typename std::make_unsigned<T>::type>(t)));
         else if constexpr(std::is_floating_point<T>::value)
             print_shortest(ostr, t);
         else if constexpr(std::is_same<T, std::nullptr_t>::value)
             ostr << "nullptr";
+        else if constexpr(std::is_same<T, std::wstring>::value || std::is_same<T, std::wstring_view>::value)
+            print_narrowed(ostr, t.data(), t.size());
         else if constexpr(std::is_enum<T>::value && !has_output_operator<T>::value)
-            ostr << static_cast<long long>(t);
+            ostr << static_cast<typename std::conditional<std::is_signed<typename std::underlying_type<T>::type>::value,
+                                                          long long, unsigned long long>::type>(t);
         else if constexpr(has_output_operator<T>::value)
             ostr << t;
         else
@@ -78,10 +109,6 @@ struct print_log_value {
     }
 };
 
-template<>
-struct print_log_value<char> {
-    void operator()(std::ostream& ostr, char t) const;
-};
 template<>
 struct print_log_value<unsigned char> {
     void operator()(std::ostream& ostr, unsigned char t) const;
@@ -146,8 +173,21 @@ inline void check_pred(P const& p, char const* descr, char const* file_name, std
 template<typename T>
 struct c_string_kind {
     typedef typename print_as<T>::type type;
-    static constexpr int value = std::is_same<type, char const*>::value ? 1 : std::is_same<type, wchar_t const*>::value ? 2 : 0;
+    static constexpr int value = std::is_same<type, char const*>::value      ? 1
+                                 : std::is_same<type, wchar_t const*>::value ? 2
+                                                                             : 0;
 };
+
+// left == right as the plain expression would compare, without the
+// signedness warning its instantiation raises for an operand such as 3.
+template<typename Left, typename Right>
+inline bool values_equal(Left const& left, Right const& right)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+    return static_cast<bool>(left == right);
+#pragma GCC diagnostic pop
+}
 
 // Two C strings compare by content, everything else with ==.
 template<typename Left, typename Right>
@@ -157,7 +197,7 @@ inline predicate_result equal_values(Left const& left, Right const& right)
         return equal_impl(static_cast<typename c_string_kind<Left>::type>(left),
                           static_cast<typename c_string_kind<Right>::type>(right));
     else
-        return predicate_result(static_cast<bool>(left == right));
+        return predicate_result(values_equal(left, right));
 }
 
 template<typename Left, typename Right>
@@ -214,8 +254,8 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
                toler_val.c_str());
 }
 
-// Bits that differ, lowest first, as a message such as "bits 0, 3 differ".
-void describe_bit_mismatch(predicate_result& pr, unsigned long long diff, std::size_t width);
+// Names the set bits of diff, lowest first: "differing bits: 0, 3".
+void describe_bit_mismatch(predicate_result& pr, unsigned long long diff);
 
 template<typename Left, typename Right>
 inline void check_bitwise_equal(Left const& left, Right const& right, char const* left_descr,
@@ -223,24 +263,30 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
 {
     static_assert(std::is_integral<Left>::value && std::is_integral<Right>::value,
                   "bitwise comparison takes integral values");
-    typedef typename std::make_unsigned<Left>::type left_bits;
-    typedef typename std::make_unsigned<Right>::type right_bits;
-    unsigned long long const diff = static_cast<unsigned long long>(static_cast<left_bits>(left))
-                                    ^ static_cast<unsigned long long>(static_cast<right_bits>(right));
+    static_assert(sizeof(Left) <= sizeof(unsigned long long) && sizeof(Right) <= sizeof(unsigned long long),
+                  "bitwise comparison takes values of at most 64 bits");
+    // Both values widened to the wider of the two types (a signed value
+    // sign-extended), then compared bit by bit over that width.
+    std::size_t const width = (sizeof(Left) > sizeof(Right) ? sizeof(Left) : sizeof(Right)) * CHAR_BIT;
+    unsigned long long const mask = width >= sizeof(unsigned long long) * CHAR_BIT ? ~0ULL : (1ULL << width) - 1;
+    unsigned long long const diff
+        = (static_cast<unsigned long long>(left) ^ static_cast<unsigned long long>(right)) & mask;
     bool const passed = diff == 0;
     if(!entry_shown(passed, tl))
         return check_quiet(passed, file_name, line_num, tl);
 
     predicate_result pr(passed);
     if(!passed)
-        describe_bit_mismatch(pr, diff, (sizeof(Left) > sizeof(Right) ? sizeof(Left) : sizeof(Right)) * 8);
+        describe_bit_mismatch(pr, diff);
     wrap_stringstream descr;
     check_impl(pr, descr, file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, left_descr, right_descr);
 }
 
-template<typename LeftIter, typename RightIter>
-inline void check_equal_collections(LeftIter left_begin, LeftIter left_end, RightIter right_begin,
-                                    RightIter right_end, char const* const (&descrs)[4], char const* file_name,
+// The end of a range may be of another type than its begin (an iterator and
+// a const_iterator, or a sentinel).
+template<typename LeftBegin, typename LeftEnd, typename RightBegin, typename RightEnd>
+inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, RightBegin right_begin,
+                                    RightEnd right_end, char const* const (&descrs)[4], char const* file_name,
                                     std::size_t line_num, tool_level tl)
 {
     // The message is built only when a failure would be shown.
@@ -248,15 +294,12 @@ inline void check_equal_collections(LeftIter left_begin, LeftIter left_end, Righ
     predicate_result pr(true);
     std::size_t pos = 0;
     for(; left_begin != left_end && right_begin != right_end; ++left_begin, ++right_begin, ++pos) {
-        if(*left_begin != *right_begin) {
-            if(describe) {
-                wrap_stringstream& msg = pr.message();
-                msg << (pr ? "" : "; ") << "mismatch at position " << pos << " [";
-                print_value(msg.stream(), *left_begin);
-                msg << " != ";
-                print_value(msg.stream(), *right_begin);
-                msg << "]";
-            }
+        if(!values_equal(*left_begin, *right_begin)) {
+            // Each element prints on its own stream: a char printer leaves
+            // the stream in hexadecimal.
+            if(describe)
+                pr.message() << (pr ? "" : "; ") << "mismatch at position " << pos << " ["
+                             << print_to_string(*left_begin) << " != " << print_to_string(*right_begin) << "]";
             pr = false;
         }
     }
@@ -267,7 +310,8 @@ inline void check_equal_collections(LeftIter left_begin, LeftIter left_end, Righ
         for(; right_begin != right_end; ++right_begin)
             ++right_size;
         if(describe)
-            pr.message() << (pr ? "" : "; ") << "collections size mismatch [" << left_size << " != " << right_size << "]";
+            pr.message() << (pr ? "" : "; ") << "collections size mismatch [" << left_size << " != " << right_size
+                         << "]";
         pr = false;
     }
     if(!entry_shown(static_cast<bool>(pr), tl))
@@ -278,21 +322,23 @@ inline void check_equal_collections(LeftIter left_begin, LeftIter left_end, Righ
 }
 
 // The predicate's arguments are printed only for a failure that is shown.
-void check_with_args(predicate_result const& pr, char const* pred_descr, std::size_t num_of_args,
-                     char const* const* arg_descrs, std::string const* arg_values, char const* file_name,
+// arg_descrs is the source text of all arguments; it is split at the commas
+// outside parentheses and literals, where the preprocessor split them.
+void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
+                     std::size_t num_of_args, std::string const* arg_values, char const* file_name,
                      std::size_t line_num, tool_level tl);
 
-template<typename Pred, std::size_t N, typename... Args>
-inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const* const (&arg_descrs)[N],
-                                 char const* file_name, std::size_t line_num, tool_level tl, Args const&... args)
+template<typename Pred, typename... Args>
+inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const* arg_descrs, char const* file_name,
+                                 std::size_t line_num, tool_level tl, Args const&... args)
 {
-    static_assert(sizeof...(Args) == N, "one description per argument");
+    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 5, "a predicate takes one to five arguments");
     predicate_result const pr = to_predicate(pred(args...));
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 
-    std::string const values[N] = {(pr ? std::string() : print_to_string(args))...};
-    check_with_args(pr, pred_descr, N, arg_descrs, values, file_name, line_num, tl);
+    std::string const values[] = {(pr ? std::string() : print_to_string(args))...};
+    check_with_args(pr, pred_descr, arg_descrs, sizeof...(Args), values, file_name, line_num, tl);
 }
 
 } // namespace tt_detail
@@ -300,83 +346,73 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
 } // namespace orvex
 
 // ---------------------------------------------------------------------------
-// Preprocessor helpers
+// Check macros, each at the three levels WARN, CHECK and REQUIRE.
+//
+// Each user-facing macro turns its operands into text itself: an operand
+// handed on to a helper macro is macro-expanded first, and its description
+// would show the expansion instead of the source.
 
 #define ORVEX_TT_STRINGIZE_I(x) #x
 #define ORVEX_TT_STRINGIZE(x) ORVEX_TT_STRINGIZE_I(x)
-#define ORVEX_TT_CAT_I(a, b) a##b
-#define ORVEX_TT_CAT(a, b) ORVEX_TT_CAT_I(a, b)
-#define ORVEX_TT_NARG_I(_1, _2, _3, _4, _5, N, ...) N
-#define ORVEX_TT_NARG(...) ORVEX_TT_NARG_I(__VA_ARGS__, 5, 4, 3, 2, 1, 0)
-#define ORVEX_TT_STR_EACH_1(a) #a
-#define ORVEX_TT_STR_EACH_2(a, b) #a, #b
-#define ORVEX_TT_STR_EACH_3(a, b, c) #a, #b, #c
-#define ORVEX_TT_STR_EACH_4(a, b, c, d) #a, #b, #c, #d
-#define ORVEX_TT_STR_EACH_5(a, b, c, d, e) #a, #b, #c, #d, #e
-#define ORVEX_TT_STR_EACH(...) ORVEX_TT_CAT(ORVEX_TT_STR_EACH_, ORVEX_TT_NARG(__VA_ARGS__))(__VA_ARGS__)
-
 #define ORVEX_TT_NS ::orvex::test_tools::tt_detail
-#define ORVEX_TT_LEVEL(TL) ORVEX_TT_NS::TL
 
-// ---------------------------------------------------------------------------
-// Check macros, each at the three levels WARN, CHECK and REQUIRE
-
-#define ORVEX_TT_PRED(TL, ...) ORVEX_TT_NS::check_pred((__VA_ARGS__), #__VA_ARGS__, __FILE__, __LINE__, ORVEX_TT_LEVEL(TL))
-#define ORVEX_WARN(...) ORVEX_TT_PRED(WARN, __VA_ARGS__)
-#define ORVEX_CHECK(...) ORVEX_TT_PRED(CHECK, __VA_ARGS__)
-#define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, __VA_ARGS__)
+#define ORVEX_TT_PRED(TL, P, D) ORVEX_TT_NS::check_pred(P, D, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN(...) ORVEX_TT_PRED(WARN, (__VA_ARGS__), #__VA_ARGS__)
+#define ORVEX_CHECK(...) ORVEX_TT_PRED(CHECK, (__VA_ARGS__), #__VA_ARGS__)
+#define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
 
 #define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                               \
     ORVEX_TT_NS::check_impl(ORVEX_TT_NS::to_predicate(P), (::orvex::wrap_stringstream().ref() << M), __FILE__,      \
-                            __LINE__, ORVEX_TT_LEVEL(TL), ORVEX_TT_NS::CT, 0)
-#define ORVEX_WARN_MESSAGE(P, M) ORVEX_TT_MESSAGE(P, M, WARN, CHECK_MSG)
-#define ORVEX_CHECK_MESSAGE(P, M) ORVEX_TT_MESSAGE(P, M, CHECK, CHECK_MSG)
-#define ORVEX_REQUIRE_MESSAGE(P, M) ORVEX_TT_MESSAGE(P, M, REQUIRE, CHECK_MSG)
+                            __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT, 0)
+#define ORVEX_WARN_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, WARN, CHECK_MSG)
+#define ORVEX_CHECK_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, CHECK, CHECK_MSG)
+#define ORVEX_REQUIRE_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, REQUIRE, CHECK_MSG)
 
-#define ORVEX_ERROR(M) ORVEX_CHECK_MESSAGE(false, M)
-#define ORVEX_FAIL(M) ORVEX_REQUIRE_MESSAGE(false, M)
+#define ORVEX_ERROR(M) ORVEX_TT_MESSAGE(false, M, CHECK, CHECK_MSG)
+#define ORVEX_FAIL(M) ORVEX_TT_MESSAGE(false, M, REQUIRE, CHECK_MSG)
 #define ORVEX_MESSAGE(M) ORVEX_TT_MESSAGE(false, M, WARN, MSG_ONLY)
 #define ORVEX_CHECKPOINT(M) ORVEX_TT_MESSAGE(false, M, WARN, SET_CHECKPOINT)
 
-#define ORVEX_TT_EQUAL(TL, L, R) ORVEX_TT_NS::check_equal((L), (R), #L, #R, __FILE__, __LINE__, ORVEX_TT_LEVEL(TL))
-#define ORVEX_WARN_EQUAL(L, R) ORVEX_TT_EQUAL(WARN, L, R)
-#define ORVEX_CHECK_EQUAL(L, R) ORVEX_TT_EQUAL(CHECK, L, R)
-#define ORVEX_REQUIRE_EQUAL(L, R) ORVEX_TT_EQUAL(REQUIRE, L, R)
+#define ORVEX_TT_EQUAL(TL, L, R, LD, RD) ORVEX_TT_NS::check_equal(L, R, LD, RD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN_EQUAL(L, R) ORVEX_TT_EQUAL(WARN, (L), (R), #L, #R)
+#define ORVEX_CHECK_EQUAL(L, R) ORVEX_TT_EQUAL(CHECK, (L), (R), #L, #R)
+#define ORVEX_REQUIRE_EQUAL(L, R) ORVEX_TT_EQUAL(REQUIRE, (L), (R), #L, #R)
 
-#define ORVEX_TT_CLOSE(TL, L, R, T)                                                                                  \
-    ORVEX_TT_NS::check_close((L), (R), (T), #L, #R, #T, __FILE__, __LINE__, ORVEX_TT_LEVEL(TL))
-#define ORVEX_WARN_CLOSE(L, R, T) ORVEX_TT_CLOSE(WARN, L, R, T)
-#define ORVEX_CHECK_CLOSE(L, R, T) ORVEX_TT_CLOSE(CHECK, L, R, T)
-#define ORVEX_REQUIRE_CLOSE(L, R, T) ORVEX_TT_CLOSE(REQUIRE, L, R, T)
+#define ORVEX_TT_CLOSE(TL, L, R, T, LD, RD, TD)                                                                      \
+    ORVEX_TT_NS::check_close(L, R, T, LD, RD, TD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN_CLOSE(L, R, T) ORVEX_TT_CLOSE(WARN, (L), (R), (T), #L, #R, #T)
+#define ORVEX_CHECK_CLOSE(L, R, T) ORVEX_TT_CLOSE(CHECK, (L), (R), (T), #L, #R, #T)
+#define ORVEX_REQUIRE_CLOSE(L, R, T) ORVEX_TT_CLOSE(REQUIRE, (L), (R), (T), #L, #R, #T)
 
-#define ORVEX_TT_SMALL(TL, V, T) ORVEX_TT_NS::check_small((V), (T), #V, #T, __FILE__, __LINE__, ORVEX_TT_LEVEL(TL))
-#define ORVEX_WARN_SMALL(V, T) ORVEX_TT_SMALL(WARN, V, T)
-#define ORVEX_CHECK_SMALL(V, T) ORVEX_TT_SMALL(CHECK, V, T)
-#define ORVEX_REQUIRE_SMALL(V, T) ORVEX_TT_SMALL(REQUIRE, V, T)
+#define ORVEX_TT_SMALL(TL, V, T, VD, TD) ORVEX_TT_NS::check_small(V, T, VD, TD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN_SMALL(V, T) ORVEX_TT_SMALL(WARN, (V), (T), #V, #T)
+#define ORVEX_CHECK_SMALL(V, T) ORVEX_TT_SMALL(CHECK, (V), (T), #V, #T)
+#define ORVEX_REQUIRE_SMALL(V, T) ORVEX_TT_SMALL(REQUIRE, (V), (T), #V, #T)
 
-#define ORVEX_TT_BITWISE_EQUAL(TL, L, R)                                                                             \
-    ORVEX_TT_NS::check_bitwise_equal((L), (R), #L, #R, __FILE__, __LINE__, ORVEX_TT_LEVEL(TL))
-#define ORVEX_WARN_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(WARN, L, R)
-#define ORVEX_CHECK_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(CHECK, L, R)
-#define ORVEX_REQUIRE_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(REQUIRE, L, R)
+#define ORVEX_TT_BITWISE_EQUAL(TL, L, R, LD, RD)                                                                     \
+    ORVEX_TT_NS::check_bitwise_equal(L, R, LD, RD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(WARN, (L), (R), #L, #R)
+#define ORVEX_CHECK_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(CHECK, (L), (R), #L, #R)
+#define ORVEX_REQUIRE_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(REQUIRE, (L), (R), #L, #R)
 
-#define ORVEX_TT_PREDICATE(TL, F, ...)                                                                               \
-    ORVEX_TT_NS::check_pred_with_args(F, #F, {ORVEX_TT_STR_EACH(__VA_ARGS__)}, __FILE__, __LINE__,                   \
-                                      ORVEX_TT_LEVEL(TL), __VA_ARGS__)
-#define ORVEX_WARN_PREDICATE(F, ...) ORVEX_TT_PREDICATE(WARN, F, __VA_ARGS__)
-#define ORVEX_CHECK_PREDICATE(F, ...) ORVEX_TT_PREDICATE(CHECK, F, __VA_ARGS__)
-#define ORVEX_REQUIRE_PREDICATE(F, ...) ORVEX_TT_PREDICATE(REQUIRE, F, __VA_ARGS__)
+#define ORVEX_TT_PREDICATE(TL, F, FD, AD, ...)                                                                       \
+    ORVEX_TT_NS::check_pred_with_args(F, FD, AD, __FILE__, __LINE__, ORVEX_TT_NS::TL, __VA_ARGS__)
+#define ORVEX_WARN_PREDICATE(F, ...) ORVEX_TT_PREDICATE(WARN, (F), #F, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_PREDICATE(F, ...) ORVEX_TT_PREDICATE(CHECK, (F), #F, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_PREDICATE(F, ...) ORVEX_TT_PREDICATE(REQUIRE, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 
-#define ORVEX_TT_EQUAL_COLLECTIONS(TL, LB, LE, RB, RE)                                                               \
-    ORVEX_TT_NS::check_equal_collections((LB), (LE), (RB), (RE), {#LB, #LE, #RB, #RE}, __FILE__, __LINE__,           \
-                                         ORVEX_TT_LEVEL(TL))
-#define ORVEX_WARN_EQUAL_COLLECTIONS(LB, LE, RB, RE) ORVEX_TT_EQUAL_COLLECTIONS(WARN, LB, LE, RB, RE)
-#define ORVEX_CHECK_EQUAL_COLLECTIONS(LB, LE, RB, RE) ORVEX_TT_EQUAL_COLLECTIONS(CHECK, LB, LE, RB, RE)
-#define ORVEX_REQUIRE_EQUAL_COLLECTIONS(LB, LE, RB, RE) ORVEX_TT_EQUAL_COLLECTIONS(REQUIRE, LB, LE, RB, RE)
+#define ORVEX_TT_EQUAL_COLLECTIONS(TL, LB, LE, RB, RE, LBD, LED, RBD, RED)                                           \
+    ORVEX_TT_NS::check_equal_collections(LB, LE, RB, RE, {LBD, LED, RBD, RED}, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                 \
+    ORVEX_TT_EQUAL_COLLECTIONS(WARN, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
+#define ORVEX_CHECK_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                \
+    ORVEX_TT_EQUAL_COLLECTIONS(CHECK, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
+#define ORVEX_REQUIRE_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                              \
+    ORVEX_TT_EQUAL_COLLECTIONS(REQUIRE, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
 
 // An exception of another type than E is not caught here: it ends the test
 // case like any uncaught exception.
-#define ORVEX_TT_THROW(TL, S, E)                                                                                     \
+#define ORVEX_TT_THROW(TL, S, E, ED)                                                                                 \
     do {                                                                                                              \
         bool orvex_tt_thrown = false;                                                                                 \
         try {                                                                                                         \
@@ -385,16 +421,16 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
             orvex_tt_thrown = true;                                                                                   \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_thrown,                                                                      \
-                                orvex_tt_thrown ? "exception " #E " was thrown"                                      \
-                                                : "expected exception " #E " was not thrown",                         \
-                                __FILE__, __LINE__, ORVEX_TT_LEVEL(TL), ORVEX_TT_NS::CHECK_MSG);                      \
+                                orvex_tt_thrown ? "exception " ED " was thrown"                                       \
+                                                : "expected exception " ED " was not thrown",                         \
+                                __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
-#define ORVEX_WARN_THROW(S, E) ORVEX_TT_THROW(WARN, S, E)
-#define ORVEX_CHECK_THROW(S, E) ORVEX_TT_THROW(CHECK, S, E)
-#define ORVEX_REQUIRE_THROW(S, E) ORVEX_TT_THROW(REQUIRE, S, E)
+#define ORVEX_WARN_THROW(S, E) ORVEX_TT_THROW(WARN, S, E, #E)
+#define ORVEX_CHECK_THROW(S, E) ORVEX_TT_THROW(CHECK, S, E, #E)
+#define ORVEX_REQUIRE_THROW(S, E) ORVEX_TT_THROW(REQUIRE, S, E, #E)
 
 // A failed REQUIRE inside S still ends the test case.
-#define ORVEX_TT_NO_THROW(TL, S)                                                                                     \
+#define ORVEX_TT_NO_THROW(TL, S, SD)                                                                                 \
     do {                                                                                                              \
         bool orvex_tt_threw = false;                                                                                  \
         try {                                                                                                         \
@@ -405,15 +441,15 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
             orvex_tt_threw = true;                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(!orvex_tt_threw,                                                                      \
-                                orvex_tt_threw ? "unexpected exception thrown by " #S                                \
-                                               : "no exception thrown by " #S,                                        \
-                                __FILE__, __LINE__, ORVEX_TT_LEVEL(TL), ORVEX_TT_NS::CHECK_MSG);                      \
+                                orvex_tt_threw ? "unexpected exception thrown by " SD                                 \
+                                               : "no exception thrown by " SD,                                        \
+                                __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
-#define ORVEX_WARN_NO_THROW(S) ORVEX_TT_NO_THROW(WARN, S)
-#define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S)
-#define ORVEX_REQUIRE_NO_THROW(S) ORVEX_TT_NO_THROW(REQUIRE, S)
+#define ORVEX_WARN_NO_THROW(S) ORVEX_TT_NO_THROW(WARN, S, #S)
+#define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S, #S)
+#define ORVEX_REQUIRE_NO_THROW(S) ORVEX_TT_NO_THROW(REQUIRE, S, #S)
 
-#define ORVEX_TT_EXCEPTION(TL, S, E, P)                                                                              \
+#define ORVEX_TT_EXCEPTION(TL, S, E, P, ED, PD)                                                                      \
     do {                                                                                                              \
         int orvex_tt_state = 0; /* 0: nothing thrown, 1: P holds, 2: P does not hold */                               \
         try {                                                                                                         \
@@ -422,15 +458,17 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
             orvex_tt_state = (P)(orvex_tt_ex) ? 1 : 2;                                                                \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_state == 1,                                                                  \
-                                orvex_tt_state == 0   ? "expected exception " #E " was not thrown"                    \
-                                : orvex_tt_state == 1 ? "exception " #E " was thrown and satisfies " #P              \
-                                                      : "exception " #E " was thrown but does not satisfy " #P,       \
-                                __FILE__, __LINE__, ORVEX_TT_LEVEL(TL), ORVEX_TT_NS::CHECK_MSG);                      \
+                                orvex_tt_state == 0   ? "expected exception " ED " was not thrown"                    \
+                                : orvex_tt_state == 1 ? "exception " ED " was thrown and satisfies " PD               \
+                                                      : "exception " ED " was thrown but does not satisfy " PD,       \
+                                __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
-#define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P)
-#define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P)
-#define ORVEX_REQUIRE_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(REQUIRE, S, E, P)
+#define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P, #E, #P)
+#define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P, #E, #P)
+#define ORVEX_REQUIRE_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(REQUIRE, S, E, P, #E, #P)
 
+// The name, and the expansion behind a two-character lead: an undefined
+// symbol expands to its own name.
 #define ORVEX_IS_DEFINED(symb) ORVEX_TT_NS::is_defined_impl(#symb, ORVEX_TT_STRINGIZE(= symb))
 
 #endif

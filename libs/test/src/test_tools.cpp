@@ -13,6 +13,7 @@
 #include <cwchar>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace orvex {
@@ -253,25 +254,82 @@ void check_text(predicate_result const& pr, char const* descr, char const* file_
     check_core(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
 }
 
-void check_with_args(predicate_result const& pr, char const* pred_descr, std::size_t num_of_args,
-                     char const* const* arg_descrs, std::string const* arg_values, char const* file_name,
+namespace {
+
+// The texts of a comma-separated argument list: split at the commas outside
+// parentheses and literals, each piece without its surrounding blanks. A
+// quote inside a number (1'000) separates digits and opens no literal.
+std::vector<std::string> split_arguments(const_string all, std::size_t count)
+{
+    std::vector<std::string> pieces(count);
+    std::size_t piece = 0;
+    int depth = 0;
+    char quote = 0;
+    bool in_word = false;   // inside an identifier or a number
+    bool in_number = false; // ... and it began as a number
+    for(char const* p = all.begin(); p != all.end(); ++p) {
+        char const ch = *p;
+        bool const word_char = std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.';
+        if(quote) {
+            if(ch == '\\' && p + 1 != all.end()) {
+                // the escaped character cannot end the literal
+                pieces[piece] += ch;
+                pieces[piece] += *++p;
+                continue;
+            }
+            if(ch == quote)
+                quote = 0;
+        } else if(word_char) {
+            if(!in_word)
+                in_number = std::isdigit(static_cast<unsigned char>(ch)) || ch == '.';
+            in_word = true;
+        } else if(ch == '\'' && in_word && in_number) {
+            // a digit separator
+        } else {
+            in_word = false;
+            if(ch == '"' || ch == '\'')
+                quote = ch;
+            else if(ch == '(')
+                ++depth;
+            else if(ch == ')')
+                --depth;
+            else if(ch == ',' && depth == 0 && piece + 1 < count) {
+                ++piece;
+                continue;
+            }
+        }
+        pieces[piece] += ch;
+    }
+    for(std::string& text : pieces) {
+        std::size_t const first = text.find_first_not_of(' ');
+        std::size_t const last = text.find_last_not_of(' ');
+        text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    }
+    return pieces;
+}
+
+} // namespace
+
+void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
+                     std::size_t num_of_args, std::string const* arg_values, char const* file_name,
                      std::size_t line_num, tool_level tl)
 {
+    std::vector<std::string> const descrs = split_arguments(arg_descrs, num_of_args);
     std::vector<char const*> args(2 * num_of_args);
     for(std::size_t i = 0; i < num_of_args; ++i) {
-        args[2 * i] = arg_descrs[i];
+        args[2 * i] = descrs[i].c_str();
         args[2 * i + 1] = arg_values[i].c_str();
     }
     check_core(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
 }
 
-void describe_bit_mismatch(predicate_result& pr, unsigned long long diff, std::size_t width)
+void describe_bit_mismatch(predicate_result& pr, unsigned long long diff)
 {
     wrap_stringstream& msg = pr.message();
     msg << "differing bits:";
     char const* separator = " ";
-    for(std::size_t bit = 0; bit < width && bit < 64; ++bit) {
-        if(diff & (1ULL << bit)) {
+    for(unsigned bit = 0; diff != 0; ++bit, diff >>= 1) {
+        if(diff & 1) {
             msg << separator << bit;
             separator = ", ";
         }
@@ -312,6 +370,15 @@ long double safe_division(long double f1, long double f2)
     return f1 / f2;
 }
 
+// |a - b| / |a| for finite, non-zero, unequal a and b. Values of opposite
+// sign are not subtracted: their difference may overflow.
+long double relative_difference(long double a, long double b)
+{
+    if(std::signbit(a) != std::signbit(b))
+        return 1 + safe_division(std::fabs(b), std::fabs(a));
+    return safe_division(std::fabs(a - b), std::fabs(a));
+}
+
 } // namespace
 
 bool close_enough(long double a, long double b, long double tolerance_percent)
@@ -326,8 +393,7 @@ bool close_enough(long double a, long double b, long double tolerance_percent)
     if(std::isinf(a) || std::isinf(b) || a == 0 || b == 0 || fraction < 0)
         return false;
 
-    long double const diff = std::fabs(a - b);
-    return safe_division(diff, std::fabs(a)) <= fraction && safe_division(diff, std::fabs(b)) <= fraction;
+    return relative_difference(a, b) <= fraction && relative_difference(b, a) <= fraction;
 }
 
 bool small_enough(long double v, long double tolerance)
@@ -356,19 +422,36 @@ void print_shortest(std::ostream& ostr, float value) { print_shortest_impl(ostr,
 void print_shortest(std::ostream& ostr, double value) { print_shortest_impl(ostr, value); }
 void print_shortest(std::ostream& ostr, long double value) { print_shortest_impl(ostr, value); }
 
-void print_narrowed(std::ostream& ostr, wchar_t const* value)
+void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length)
 {
-    // Characters outside ASCII are shown as '?'.
-    for(; *value; ++value)
+    for(wchar_t const* end = value + length; value != end; ++value)
         ostr << (*value >= 0 && *value < 0x80 ? static_cast<char>(*value) : '?');
+}
+
+namespace {
+
+// A character between single quotes when printable, else its code in
+// hexadecimal with the base shown; the flags stay set.
+template<typename Code>
+void print_character(std::ostream& ostr, bool printable, char c, Code code)
+{
+    if(printable)
+        ostr << '\'' << c << '\'';
+    else
+        ostr << std::hex << std::showbase << code;
+}
+
+} // namespace
+
+void print_wide_char(std::ostream& ostr, unsigned long code)
+{
+    bool const printable = code < 0x80 && std::isprint(static_cast<unsigned char>(code));
+    print_character(ostr, printable, static_cast<char>(code), code);
 }
 
 void print_log_value<char>::operator()(std::ostream& ostr, char t) const
 {
-    if(std::isprint(static_cast<unsigned char>(t)))
-        ostr << '\'' << t << '\'';
-    else
-        ostr << std::hex << std::showbase << static_cast<int>(t);
+    print_character(ostr, std::isprint(static_cast<unsigned char>(t)) != 0, t, static_cast<int>(t));
 }
 
 void print_log_value<unsigned char>::operator()(std::ostream& ostr, unsigned char t) const
@@ -383,7 +466,9 @@ void print_log_value<char const*>::operator()(std::ostream& ostr, char const* t)
 
 void print_log_value<wchar_t const*>::operator()(std::ostream& ostr, wchar_t const* t) const
 {
-    print_narrowed(ostr, t ? t : L"null string");
+    if(!t)
+        t = L"null string";
+    print_narrowed(ostr, t, std::wcslen(t));
 }
 
 } // namespace tt_detail
