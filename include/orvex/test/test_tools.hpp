@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_TEST_TOOLS_HPP
 #define ORVEX_TEST_TEST_TOOLS_HPP
 
+#include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/predicate_result.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -136,7 +137,11 @@ template<typename T>
 inline void print_value(std::ostream& ostr, T const& t)
 {
     typedef typename print_as<T>::type printed_type;
-    print_log_value<printed_type>()(ostr, t);
+    // A scalar prints from a copy, so that a volatile operand prints too.
+    if constexpr(std::is_scalar<printed_type>::value)
+        print_log_value<printed_type>()(ostr, static_cast<printed_type>(t));
+    else
+        print_log_value<printed_type>()(ostr, t);
 }
 
 template<typename T>
@@ -167,7 +172,16 @@ inline predicate_result to_predicate(P const& p) { return predicate_result(stati
 template<typename P>
 inline void check_pred(P const& p, char const* descr, char const* file_name, std::size_t line_num, tool_level tl)
 {
-    check_text(to_predicate(p), descr, file_name, line_num, tl, CHECK_PRED);
+    if constexpr(std::is_same<P, predicate_result>::value) {
+        if(p && unit_test::ut_detail::pass_quietly(file_name, line_num))
+            return;
+        check_text(p, descr, file_name, line_num, tl, CHECK_PRED);
+    } else {
+        bool const passed = static_cast<bool>(p);
+        if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+            return;
+        check_text(predicate_result(passed), descr, file_name, line_num, tl, CHECK_PRED);
+    }
 }
 
 template<typename T>
@@ -205,6 +219,8 @@ inline void check_equal(Left const& left, Right const& right, char const* left_d
                         char const* file_name, std::size_t line_num, tool_level tl)
 {
     predicate_result const pr = equal_values(left, right);
+    if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 
@@ -228,6 +244,8 @@ inline void check_close(Left const& left, Right const& right, Tolerance const& t
 {
     bool const passed = close_enough(static_cast<long double>(left), static_cast<long double>(right),
                                      static_cast<long double>(tolerance));
+    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(passed, tl))
         return check_quiet(passed, file_name, line_num, tl);
 
@@ -244,6 +262,8 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
                         char const* toler_descr, char const* file_name, std::size_t line_num, tool_level tl)
 {
     bool const passed = small_enough(static_cast<long double>(value), static_cast<long double>(tolerance));
+    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(passed, tl))
         return check_quiet(passed, file_name, line_num, tl);
 
@@ -272,6 +292,8 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
     unsigned long long const diff
         = (static_cast<unsigned long long>(left) ^ static_cast<unsigned long long>(right)) & mask;
     bool const passed = diff == 0;
+    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(passed, tl))
         return check_quiet(passed, file_name, line_num, tl);
 
@@ -314,6 +336,8 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
                          << "]";
         pr = false;
     }
+    if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 
@@ -334,6 +358,8 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
 {
     static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 5, "a predicate takes one to five arguments");
     predicate_result const pr = to_predicate(pred(args...));
+    if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 

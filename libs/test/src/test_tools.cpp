@@ -249,6 +249,8 @@ void check_quiet(bool passed, char const* file_name, std::size_t line_num, tool_
 void check_text(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
                 tool_level tl, check_type ct)
 {
+    if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
     if(!entry_shown(!!pr, tl))
         return check_quiet(!!pr, file_name, line_num, tl);
     check_core(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
