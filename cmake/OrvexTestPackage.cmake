@@ -1,0 +1,93 @@
+# Install rules and the files that let other projects use the library: the
+# headers, liborvex_test.so with its version links, the CMake package
+# (find_package(OrvexTest CONFIG) gives Orvex::test and orvex_add_test), the
+# pkg-config file orvex-test.pc, and the JUnit converter. Every installed
+# path is relative to the install prefix, so the tree can be moved.
+include(CMakePackageConfigHelpers)
+
+set(ORVEX_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/OrvexTest")
+set(ORVEX_INSTALL_JUNIT_XSL "${CMAKE_INSTALL_DATADIR}/orvex-test/orvex-junit.xsl")
+set(ORVEX_INSTALL_JUNIT "${CMAKE_INSTALL_BINDIR}/orvex-junit")
+
+# Sets out_var to the path that leads from directory from_dir to path to,
+# both relative to the install prefix. Absolute directories give the absolute
+# path of to, which then stays where it was installed.
+function(_orvex_relative out_var from_dir to)
+  if(IS_ABSOLUTE "${to}")
+    set(rel "${to}")
+  elseif(IS_ABSOLUTE "${from_dir}")
+    set(rel "${CMAKE_INSTALL_PREFIX}/${to}")
+  else()
+    file(RELATIVE_PATH rel "/prefix/${from_dir}" "/prefix/${to}")
+    string(REGEX REPLACE "/$" "" rel "${rel}")
+    if(rel STREQUAL "")
+      set(rel ".")
+    endif()
+  endif()
+  set(${out_var} "${rel}" PARENT_SCOPE)
+endfunction()
+
+# The JUnit script finds its stylesheet from its own location: in the build
+# tree the one in the source tree, once installed the installed one.
+set(ORVEX_JUNIT_XSL "${PROJECT_SOURCE_DIR}/tools/orvex-junit.xsl")
+configure_file(${PROJECT_SOURCE_DIR}/tools/orvex-junit.in ${PROJECT_BINARY_DIR}/orvex-junit @ONLY)
+_orvex_relative(ORVEX_JUNIT_XSL "${CMAKE_INSTALL_BINDIR}" "${ORVEX_INSTALL_JUNIT_XSL}")
+configure_file(${PROJECT_SOURCE_DIR}/tools/orvex-junit.in
+  ${PROJECT_BINARY_DIR}/package/orvex-junit @ONLY)
+
+# Where a project that adds this tree with add_subdirectory finds the
+# converter.
+if(NOT ORVEX_IS_TOP_LEVEL)
+  set(OrvexTest_JUNIT "${PROJECT_BINARY_DIR}/orvex-junit" PARENT_SCOPE)
+  set(OrvexTest_JUNIT_XSL "${PROJECT_SOURCE_DIR}/tools/orvex-junit.xsl" PARENT_SCOPE)
+endif()
+
+if(NOT ORVEX_INSTALL)
+  return()
+endif()
+
+set_target_properties(orvex_test PROPERTIES EXPORT_NAME test)
+install(TARGETS orvex_test EXPORT OrvexTestTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/orvex
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT OrvexTestTargets
+  NAMESPACE Orvex::
+  DESTINATION ${ORVEX_INSTALL_CMAKEDIR})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrvexTestConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/package/OrvexTestConfig.cmake
+  INSTALL_DESTINATION ${ORVEX_INSTALL_CMAKEDIR}
+  PATH_VARS ORVEX_INSTALL_JUNIT ORVEX_INSTALL_JUNIT_XSL)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/OrvexTestConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/package/OrvexTestConfig.cmake
+  ${PROJECT_BINARY_DIR}/package/OrvexTestConfigVersion.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/OrvexTestAddTest.cmake
+  DESTINATION ${ORVEX_INSTALL_CMAKEDIR})
+
+# pkg-config: paths from the file's own directory (${pcfiledir}) unless the
+# install directories were given as absolute paths.
+_orvex_relative(pc_up "${CMAKE_INSTALL_LIBDIR}/pkgconfig" ".")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(ORVEX_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  set(ORVEX_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set(ORVEX_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+else()
+  set(ORVEX_PC_PREFIX "\${pcfiledir}/${pc_up}")
+  set(ORVEX_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+  set(ORVEX_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/orvex-test.pc.in
+  ${PROJECT_BINARY_DIR}/package/orvex-test.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/orvex-test.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(PROGRAMS ${PROJECT_BINARY_DIR}/package/orvex-junit
+  DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/tools/orvex-junit.xsl
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/orvex-test)
