@@ -18,6 +18,9 @@
 #include <type_traits>
 #include <utility>
 
+// Keeps the text-building half of a check out of the caller.
+#define ORVEX_TT_NOINLINE __attribute__((noinline))
+
 namespace orvex {
 namespace test_tools {
 namespace tt_detail {
@@ -214,13 +217,13 @@ inline predicate_result equal_values(Left const& left, Right const& right)
         return predicate_result(values_equal(left, right));
 }
 
+// The part of an equality check that builds its texts, kept out of line so
+// that the passing path stays small enough to be inlined.
 template<typename Left, typename Right>
-inline void check_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
-                        char const* file_name, std::size_t line_num, tool_level tl)
+ORVEX_TT_NOINLINE void report_equal(predicate_result const& pr, Left const& left, Right const& right,
+                                    char const* left_descr, char const* right_descr, char const* file_name,
+                                    std::size_t line_num, tool_level tl)
 {
-    predicate_result const pr = equal_values(left, right);
-    if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
-        return;
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 
@@ -229,6 +232,23 @@ inline void check_equal(Left const& left, Right const& right, char const* left_d
     std::string const right_val = pr ? std::string() : print_to_string(right);
     check_impl(pr, descr, file_name, line_num, tl, CHECK_EQUAL, 0, left_descr, left_val.c_str(), right_descr,
                right_val.c_str());
+}
+
+template<typename Left, typename Right>
+inline void check_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
+                        char const* file_name, std::size_t line_num, tool_level tl)
+{
+    if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value) {
+        predicate_result const pr = equal_values(left, right);
+        if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
+            return;
+        report_equal(pr, left, right, left_descr, right_descr, file_name, line_num, tl);
+    } else {
+        bool const passed = values_equal(left, right);
+        if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+            return;
+        report_equal(predicate_result(passed), left, right, left_descr, right_descr, file_name, line_num, tl);
+    }
 }
 
 // |a - b| is at most tolerance percent of |a| and of |b|; NaN is close to
