@@ -15,11 +15,12 @@
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "framework_detail.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,16 +40,23 @@ public:
     {}
 
     // The framework owns every registered unit.
+    // The framework owns every registered unit; they go in ascending id order.
     ~framework_impl() override
     {
-        for(auto const& entry : m_test_units) {
-            if(!entry.second)
-                continue;
-            if(test_id_2_unit_type(entry.first) == tut_suite)
-                delete static_cast<test_suite const*>(entry.second);
-            else
-                delete static_cast<test_case const*>(entry.second);
+        for(test_unit const* tu : m_test_suites)
+            delete static_cast<test_suite const*>(tu);
+        for(test_unit const* tu : m_test_cases)
+            delete static_cast<test_case const*>(tu);
+    }
+
+    // The registered unit with this id, or null.
+    test_unit const* find(test_unit_id id) const
+    {
+        if(id >= MIN_TEST_CASE_ID) {
+            test_unit_id const index = id - MIN_TEST_CASE_ID;
+            return index < m_test_cases.size() ? m_test_cases[index] : nullptr;
         }
+        return id >= 1 && id - 1 < m_test_suites.size() ? m_test_suites[id - 1] : nullptr;
     }
 
     void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
@@ -118,7 +126,11 @@ public:
 
     test_unit_id m_master_test_suite;
     test_unit_id m_curr_test_case;
-    std::map<test_unit_id, test_unit const*> m_test_units;
+    // The registry. Ids are given in sequence, suites from 1 and test cases
+    // from MIN_TEST_CASE_ID, so a unit's id is its place here and a lookup
+    // is an index.
+    std::vector<test_unit const*> m_test_suites;
+    std::vector<test_unit const*> m_test_cases;
 
     test_unit_id m_next_test_case_id;
     test_unit_id m_next_test_suite_id;
@@ -146,8 +158,8 @@ framework_impl& s_frk_impl()
 // Registers a unit of either kind; the id is taken and set only once the
 // unit is in the registry.
 template<typename Unit>
-void register_unit(Unit* tu, test_unit_id& next_id, test_unit_id limit, char const* already_registered,
-                   char const* too_many)
+void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id& next_id, test_unit_id limit,
+                   char const* already_registered, char const* too_many)
 {
     if(tu->p_id != INV_TEST_UNIT_ID)
         throw std::logic_error(already_registered);
@@ -156,7 +168,7 @@ void register_unit(Unit* tu, test_unit_id& next_id, test_unit_id limit, char con
     if(new_id == limit)
         throw std::logic_error(too_many);
 
-    s_frk_impl().m_test_units.insert(std::make_pair(new_id, static_cast<test_unit const*>(tu)));
+    units.push_back(tu);
     ++next_id;
     s_frk_impl().set_tu_id(*tu, new_id);
 }
@@ -174,7 +186,7 @@ void report_premature_exit()
     std::cout.flush();
     std::cerr << "Orvex.Test error: the test run ended prematurely ";
     if(impl.m_curr_test_case != INV_TEST_UNIT_ID)
-        std::cerr << "in test case \"" << impl.m_test_units[impl.m_curr_test_case]->p_name.get() << '"';
+        std::cerr << "in test case \"" << impl.find(impl.m_curr_test_case)->p_name.get() << '"';
     else
         std::cerr << "outside any test case";
     std::cerr << std::endl;
@@ -232,14 +244,14 @@ void init(int argc, char* argv[])
 
 void register_test_unit(test_case* tc)
 {
-    register_unit(tc, s_frk_impl().m_next_test_case_id, MAX_TEST_CASE_ID, "Test case already registered",
-                  "Too many test cases");
+    register_unit(tc, s_frk_impl().m_test_cases, s_frk_impl().m_next_test_case_id, MAX_TEST_CASE_ID,
+                  "Test case already registered", "Too many test cases");
 }
 
 void register_test_unit(test_suite* ts)
 {
-    register_unit(ts, s_frk_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID, "Test suite already registered",
-                  "Too many test suites");
+    register_unit(ts, s_frk_impl().m_test_suites, s_frk_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID,
+                  "Test suite already registered", "Too many test suites");
 }
 
 void register_observer(test_observer& to)
@@ -273,14 +285,14 @@ test_case const& current_test_case()
 test_unit const& get(test_unit_id id, test_unit_type t)
 {
     // A lookup never adds an entry: an unknown id is an error.
-    std::map<test_unit_id, test_unit const*>::const_iterator const it = s_frk_impl().m_test_units.find(id);
-    if(it == s_frk_impl().m_test_units.end() || !it->second)
+    test_unit const* tu = s_frk_impl().find(id);
+    if(!tu)
         throw std::logic_error("Invalid test unit id " + std::to_string(id));
 
-    if((it->second->p_type.get() & t) == 0)
+    if((tu->p_type.get() & t) == 0)
         throw std::logic_error("Invalid test unit type");
 
-    return *it->second;
+    return *tu;
 }
 
 void run(test_unit_id id, bool continue_test)
@@ -357,6 +369,11 @@ void test_unit_aborted()
 } // namespace framework
 
 namespace ut_detail {
+
+bool is_registered(test_unit_id id)
+{
+    return s_frk_impl().find(id) != nullptr;
+}
 
 quiet_pass_state s_quiet_pass = {false, 0, nullptr, std::ios_base::fmtflags(), 0, 0, nullptr, 0};
 

@@ -7,6 +7,9 @@
 #include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "framework_detail.hpp"
+
+#include <deque>
 #include <map>
 
 namespace orvex {
@@ -14,8 +17,35 @@ namespace unit_test {
 
 namespace {
 
+// The record store. Ids of registered units are dense (suites from 1, test
+// cases from MIN_TEST_CASE_ID), so their records sit at their unit's place
+// and a lookup is an index; a deque keeps references valid as it grows. Any
+// other id gets its record in m_other_results. A lookup inserts a cleared
+// record where there is none.
 struct results_collector_impl {
-    std::map<test_unit_id, test_results> m_results_store;
+    std::deque<test_results> m_suite_results;
+    std::deque<test_results> m_case_results;
+    std::map<test_unit_id, test_results> m_other_results;
+
+    test_results& record(test_unit_id id)
+    {
+        if(!ut_detail::is_registered(id))
+            return m_other_results[id];
+
+        bool const is_case = id >= MIN_TEST_CASE_ID;
+        std::deque<test_results>& store = is_case ? m_case_results : m_suite_results;
+        std::size_t const index = is_case ? id - MIN_TEST_CASE_ID : id - 1;
+        if(index >= store.size())
+            store.resize(index + 1);
+        return store[index];
+    }
+
+    void clear()
+    {
+        m_suite_results.clear();
+        m_case_results.clear();
+        m_other_results.clear();
+    }
 };
 
 results_collector_impl& s_rc_impl()
@@ -107,7 +137,7 @@ bool results_collect_helper::test_suite_start(test_suite const& ts)
 void results_collector_t::test_start(counter_t)
 {
     ut_detail::fold_quiet_passes();
-    s_rc_impl().m_results_store.clear();
+    s_rc_impl().clear();
 }
 
 void results_collector_t::test_finish()
@@ -123,7 +153,7 @@ void results_collector_t::test_aborted()
 void results_collector_t::test_unit_start(test_unit const& tu)
 {
     ut_detail::fold_quiet_passes();
-    test_results& tr = s_rc_impl().m_results_store[tu.p_id];
+    test_results& tr = s_rc_impl().record(tu.p_id);
     tr.clear();
     tr.p_expected_failures.set(tu.p_expected_failures);
     tr.p_skipped.set(false);
@@ -133,10 +163,10 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
 {
     ut_detail::fold_quiet_passes();
     if(tu.p_type == tut_suite) {
-        results_collect_helper ch(s_rc_impl().m_results_store[tu.p_id], tu);
+        results_collect_helper ch(s_rc_impl().record(tu.p_id), tu);
         traverse_test_tree(tu, ch);
     } else {
-        test_results const& tr = s_rc_impl().m_results_store[tu.p_id];
+        test_results const& tr = s_rc_impl().record(tu.p_id);
         bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
         // A warning with a fixed message: the text needs no stream.
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected", __FILE__,
@@ -153,7 +183,7 @@ void results_collector_t::test_unit_skipped(test_unit const& tu)
     test_case_counter tcc;
     traverse_test_tree(tu, tcc);
 
-    test_results& tr = s_rc_impl().m_results_store[tu.p_id];
+    test_results& tr = s_rc_impl().record(tu.p_id);
     tr.clear();
     tr.p_skipped.set(true);
     tr.p_test_cases_skipped.set(tcc.m_count);
@@ -162,13 +192,13 @@ void results_collector_t::test_unit_skipped(test_unit const& tu)
 void results_collector_t::test_unit_aborted(test_unit const& tu)
 {
     ut_detail::fold_quiet_passes();
-    s_rc_impl().m_results_store[tu.p_id].p_aborted.set(true);
+    s_rc_impl().record(tu.p_id).p_aborted.set(true);
 }
 
 void results_collector_t::assertion_result(bool passed)
 {
     ut_detail::fold_quiet_passes();
-    test_results& tr = s_rc_impl().m_results_store[framework::current_test_case().p_id];
+    test_results& tr = s_rc_impl().record(framework::current_test_case().p_id);
 
     if(passed)
         ++tr.p_assertions_passed.ref();
@@ -187,12 +217,12 @@ void results_collector_t::exception_caught(execution_exception const&)
 test_results const& results_collector_t::results(test_unit_id id) const
 {
     ut_detail::fold_quiet_passes();
-    return s_rc_impl().m_results_store[id];
+    return s_rc_impl().record(id);
 }
 
 void results_collector_t::add_passes(test_unit_id id, counter_t passes)
 {
-    s_rc_impl().m_results_store[id].p_assertions_passed.ref() += passes;
+    s_rc_impl().record(id).p_assertions_passed.ref() += passes;
 }
 
 namespace ut_detail {
