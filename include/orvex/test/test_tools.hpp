@@ -25,6 +25,8 @@ namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
+using unit_test::const_string;
+
 enum check_type {
     CHECK_PRED,
     CHECK_MSG,
@@ -45,6 +47,11 @@ enum tool_level { WARN, CHECK, REQUIRE, PASS };
 // type requires.
 void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, unit_test::const_string file_name,
                 std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, ...);
+
+// check_impl with the description as text and the variable texts in an
+// array: what the front end calls when the description needs no stream.
+void check_texts(predicate_result const& pr, unit_test::const_string descr, unit_test::const_string file_name,
+                 std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args);
 
 predicate_result equal_impl(char const* left, char const* right);
 predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
@@ -227,11 +234,10 @@ ORVEX_TT_NOINLINE void report_equal(predicate_result const& pr, Left const& left
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 
-    wrap_stringstream descr;
     std::string const left_val = pr ? std::string() : print_to_string(left);
     std::string const right_val = pr ? std::string() : print_to_string(right);
-    check_impl(pr, descr, file_name, line_num, tl, CHECK_EQUAL, 0, left_descr, left_val.c_str(), right_descr,
-               right_val.c_str());
+    char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str()};
+    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
 }
 
 template<typename Left, typename Right>
@@ -269,12 +275,11 @@ inline void check_close(Left const& left, Right const& right, Tolerance const& t
     if(!entry_shown(passed, tl))
         return check_quiet(passed, file_name, line_num, tl);
 
-    wrap_stringstream descr;
     std::string const left_val = print_to_string(left);
     std::string const right_val = print_to_string(right);
     std::string const toler_val = print_to_string(tolerance);
-    check_impl(passed, descr, file_name, line_num, tl, CHECK_CLOSE, 0, left_descr, left_val.c_str(), right_descr,
-               right_val.c_str(), toler_descr, toler_val.c_str());
+    char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str(), toler_descr, toler_val.c_str()};
+    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_CLOSE, 0, texts);
 }
 
 template<typename Value, typename Tolerance>
@@ -287,11 +292,10 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
     if(!entry_shown(passed, tl))
         return check_quiet(passed, file_name, line_num, tl);
 
-    wrap_stringstream descr;
     std::string const value_val = print_to_string(value);
     std::string const toler_val = print_to_string(tolerance);
-    check_impl(passed, descr, file_name, line_num, tl, CHECK_SMALL, 0, value_descr, value_val.c_str(), toler_descr,
-               toler_val.c_str());
+    char const* const texts[] = {value_descr, value_val.c_str(), toler_descr, toler_val.c_str()};
+    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_SMALL, 0, texts);
 }
 
 // Names the set bits of diff, lowest first: "differing bits: 0, 3".
@@ -320,8 +324,8 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
     predicate_result pr(passed);
     if(!passed)
         describe_bit_mismatch(pr, diff);
-    wrap_stringstream descr;
-    check_impl(pr, descr, file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, left_descr, right_descr);
+    char const* const texts[] = {left_descr, right_descr};
+    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, texts);
 }
 
 // The end of a range may be of another type than its begin (an iterator and
@@ -361,8 +365,8 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
     if(!entry_shown(static_cast<bool>(pr), tl))
         return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
 
-    wrap_stringstream descr;
-    check_impl(pr, descr, file_name, line_num, tl, CHECK_EQUAL_COLL, 0, descrs[0], descrs[1], descrs[2], descrs[3]);
+    char const* const texts[] = {descrs[0], descrs[1], descrs[2], descrs[3]};
+    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL_COLL, 0, texts);
 }
 
 // The predicate's arguments are printed only for a failure that is shown.

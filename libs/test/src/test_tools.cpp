@@ -96,9 +96,10 @@ void log_list(char const* const* args, std::size_t first, std::size_t count, std
     }
 }
 
-// The whole check with its variable texts gathered in an array.
-void check_core(predicate_result const& pr, const_string descr, const_string file_name, std::size_t line_num,
-                tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
+} // namespace
+
+void check_texts(predicate_result const& pr, const_string descr, const_string file_name, std::size_t line_num,
+                 tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
 {
     tl = count_check(!!pr, tl);
 
@@ -185,6 +186,8 @@ void check_core(predicate_result const& pr, const_string descr, const_string fil
     finish_check(tl);
 }
 
+namespace {
+
 // How many texts each check type takes, besides CHECK_PRED_WITH_ARGS.
 std::size_t fixed_arg_count(check_type ct)
 {
@@ -218,7 +221,7 @@ void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, cons
         args[i] = va_arg(ap, char const*);
     va_end(ap);
 
-    check_core(pr, check_descr.str(), file_name, line_num, tl, ct, num_of_args, args.data());
+    check_texts(pr, check_descr.str(), file_name, line_num, tl, ct, num_of_args, args.data());
 }
 
 // ---------------------------------------------------------------------------
@@ -253,7 +256,7 @@ void check_text(predicate_result const& pr, char const* descr, char const* file_
         return;
     if(!entry_shown(!!pr, tl))
         return check_quiet(!!pr, file_name, line_num, tl);
-    check_core(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
+    check_texts(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
 }
 
 namespace {
@@ -322,7 +325,7 @@ void check_with_args(predicate_result const& pr, char const* pred_descr, char co
         args[2 * i] = descrs[i].c_str();
         args[2 * i + 1] = arg_values[i].c_str();
     }
-    check_core(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
+    check_texts(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
 }
 
 void describe_bit_mismatch(predicate_result& pr, unsigned long long diff)
