@@ -99,29 +99,27 @@ void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_
 void compiler_log_formatter::log_entry_start(std::ostream& output, log_entry_data const& entry_data,
                                              log_entry_types let)
 {
+    // A message is its values alone; every other entry has a location, and
+    // all but the info entry name the running test case.
+    if(let == ORVEX_UTL_ET_MESSAGE)
+        return;
+
+    print_prefix(output, entry_data.m_file, entry_data.m_line);
     switch(let) {
     case ORVEX_UTL_ET_INFO:
-        print_prefix(output, entry_data.m_file, entry_data.m_line);
         output << "info: ";
-        break;
-    case ORVEX_UTL_ET_MESSAGE:
-        break;
+        return;
     case ORVEX_UTL_ET_WARNING:
-        print_prefix(output, entry_data.m_file, entry_data.m_line);
         output << "warning in ";
-        print_running_case(output);
         break;
     case ORVEX_UTL_ET_ERROR:
-        print_prefix(output, entry_data.m_file, entry_data.m_line);
         output << "error in ";
-        print_running_case(output);
         break;
-    case ORVEX_UTL_ET_FATAL_ERROR:
-        print_prefix(output, entry_data.m_file, entry_data.m_line);
+    default:
         output << "fatal error in ";
-        print_running_case(output);
         break;
     }
+    print_running_case(output);
 }
 
 void compiler_log_formatter::log_entry_value(std::ostream& output, const_string value)

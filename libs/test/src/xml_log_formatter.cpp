@@ -7,6 +7,7 @@
 #include <orvex/test/utils/xml_printer.hpp>
 
 #include "build_info.hpp"
+#include "xml_names.hpp"
 
 #include <ostream>
 
@@ -98,10 +99,6 @@ namespace {
 char const* const xml_tags[] = {"Info", "Message", "Warning", "Error", "FatalError"};
 
 // Element names are literals, so begin() of the range is a C string.
-const_string tu_type_name(test_unit const& tu)
-{
-    return tu.p_type == tut_case ? "TestCase" : "TestSuite";
-}
 
 } // namespace
 
@@ -129,19 +126,19 @@ void xml_log_formatter::log_build_info(std::ostream& output)
 
 void xml_log_formatter::test_unit_start(std::ostream& output, test_unit const& tu)
 {
-    output << '<' << tu_type_name(tu).begin() << " name" << attr_value() << tu.p_name.get() << '>';
+    output << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << '>';
 }
 
 void xml_log_formatter::test_unit_finish(std::ostream& output, test_unit const& tu, unsigned long elapsed)
 {
     if(tu.p_type == tut_case)
         output << "<TestingTime>" << elapsed << "</TestingTime>";
-    output << "</" << tu_type_name(tu).begin() << '>';
+    output << "</" << tu_type_name(tu) << '>';
 }
 
 void xml_log_formatter::test_unit_skipped(std::ostream& output, test_unit const& tu)
 {
-    output << '<' << tu_type_name(tu).begin() << " name" << attr_value() << tu.p_name.get() << " skipped"
+    output << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << " skipped"
            << attr_value() << "yes" << "/>";
 }
 

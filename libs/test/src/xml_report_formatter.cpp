@@ -6,21 +6,13 @@
 #include <orvex/test/utils/xml_printer.hpp>
 
 #include "result_word.hpp"
+#include "xml_names.hpp"
 
 #include <ostream>
 
 namespace orvex {
 namespace unit_test {
 namespace output {
-
-namespace {
-
-char const* element_name(test_unit const& tu)
-{
-    return tu.p_type == tut_case ? "TestCase" : "TestSuite";
-}
-
-} // namespace
 
 void xml_report_formatter::results_report_start(std::ostream& ostr)
 {
@@ -38,7 +30,7 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
 
     const_string const descr = result_word(tr);
 
-    ostr << '<' << element_name(tu) << " name" << attr_value() << tu.p_name.get() << " result" << attr_value()
+    ostr << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << " result" << attr_value()
          << descr << " assertions_passed" << attr_value() << tr.p_assertions_passed << " assertions_failed"
          << attr_value() << tr.p_assertions_failed << " expected_failures" << attr_value() << tr.p_expected_failures;
 
@@ -53,7 +45,7 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
 
 void xml_report_formatter::test_unit_report_finish(test_unit const& tu, std::ostream& ostr)
 {
-    ostr << "</" << element_name(tu) << '>';
+    ostr << "</" << tu_type_name(tu) << '>';
 }
 
 void xml_report_formatter::do_confirmation_report(test_unit const& tu, std::ostream& ostr)
