@@ -98,8 +98,6 @@ namespace {
 
 char const* const xml_tags[] = {"Info", "Message", "Warning", "Error", "FatalError"};
 
-// Element names are literals, so begin() of the range is a C string.
-
 } // namespace
 
 void xml_log_formatter::log_start(std::ostream& output, counter_t)
