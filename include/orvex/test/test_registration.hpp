@@ -99,7 +99,10 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
 #define ORVEX_FIXTURE_TEST(name, fixture) ORVEX_FIXTURE_TEST_WITH(name, fixture, ::orvex::unit_test::decorations())
 
 // Suites group the declarations between ORVEX_SUITE_BEGIN(name) and
-// ORVEX_SUITE_END(); they nest, and reopen across translation units.
+// ORVEX_SUITE_END(); they nest, and reopen across translation units: the
+// same name under the same parent is the same suite. Within one translation
+// unit a suite is opened once. A suite is a C++ namespace of that name, so
+// its name is an identifier.
 #define ORVEX_SUITE_BEGIN(name)                                                                                      \
     namespace name {                                                                                                  \
     static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
