@@ -226,6 +226,10 @@ TEST_F(ChecksAllocation, ShownChecksAreWritten)
     ORVEX_CHECK_PREDICATE(positive, 3);
     s_counting = false;
 
+    // The log lets go of the stream before it goes out of scope: replacing
+    // a stream restores its saved state onto it.
+    ut::unit_test_log.set_stream(std::cout);
+
     EXPECT_GT(s_allocations, 0u);
     EXPECT_NE(log.str().find("info: check positive( 3 ) passed\n"), std::string::npos) << log.str();
 }
