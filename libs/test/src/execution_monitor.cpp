@@ -54,6 +54,10 @@ public:
     signal_handler(bool catch_system_errors, int timeout);
     ~signal_handler();
 
+    // Unblocks the signals this scope handles, for a body that runs after a
+    // test case which left them blocked; the closing puts the mask back.
+    void unblock_signals();
+
     static sigjmp_buf& jump_buffer()
     {
         assert(!!s_active_handler);
@@ -83,6 +87,9 @@ private:
     stack_t m_old_alt_stack;
     bool m_alt_stack_installed;
 
+    sigset_t m_old_mask;
+    bool m_mask_changed;
+
     static signal_handler* s_active_handler;
 };
 
@@ -104,7 +111,7 @@ stack_t alternate_signal_stack()
 
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
     : m_prev_handler(s_active_handler), m_catch_system_errors(catch_system_errors), m_set_timeout(timeout > 0),
-      m_alt_stack_installed(false)
+      m_alt_stack_installed(false), m_mask_changed(false)
 {
     // Registered before any handler is installed, so a jump always has a target.
     s_active_handler = this;
@@ -136,6 +143,29 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
     }
 }
 
+void signal_handler::unblock_signals()
+{
+    if(!m_catch_system_errors && !m_set_timeout)
+        return;
+
+    sigset_t handled;
+    sigemptyset(&handled);
+    if(m_catch_system_errors) {
+        for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT})
+            sigaddset(&handled, sig);
+    }
+    if(m_set_timeout)
+        sigaddset(&handled, SIGALRM);
+    // One system call in the usual case: the mask is put back on closing
+    // only when one of these signals was blocked before.
+    if(sigprocmask(SIG_UNBLOCK, &handled, &m_old_mask) != 0)
+        return;
+    for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT, SIGALRM}) {
+        if(sigismember(&handled, sig) == 1 && sigismember(&m_old_mask, sig) == 1)
+            m_mask_changed = true;
+    }
+}
+
 signal_handler::~signal_handler()
 {
     assert(s_active_handler == this);
@@ -156,6 +186,9 @@ signal_handler::~signal_handler()
             sigaltstack(&m_old_alt_stack, nullptr);
     }
 
+    if(m_mask_changed)
+        sigprocmask(SIG_SETMASK, &m_old_mask, nullptr);
+
     s_active_handler = m_prev_handler;
 }
 
@@ -170,6 +203,9 @@ int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool ca
 
     switch(sigsetjmp(detail::signal_handler::jump_buffer(), 1)) {
     case 0:
+        // After the jump target exists, so that a signal left pending by
+        // an earlier test case lands here.
+        local_signal_handler.unblock_signals();
         return m_custom_translators ? (*m_custom_translators)(F) : F();
     case SIGALRM:
         ec = execution_exception::timeout_error;
