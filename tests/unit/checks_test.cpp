@@ -42,8 +42,9 @@ TEST(ChecksPredicateResult, CopiesShareTheMessageStream)
 
     predicate_result second = copy;
     second.message() << " and second";
-    predicate_result const& view = copy;
-    EXPECT_EQ(std::string(view.message().begin(), view.message().size()), "first and second");
+    // The text is valid until it is requested again: take it once.
+    orvex::unit_test::const_string const text = static_cast<predicate_result const&>(copy).message();
+    EXPECT_EQ(std::string(text.begin(), text.size()), "first and second");
     EXPECT_FALSE(second.has_empty_message());
 }
 
@@ -63,8 +64,8 @@ TEST(ChecksPredicateResult, AssigningAnOutcomeKeepsTheMessage)
     pr = false;
     EXPECT_TRUE(!pr);
     EXPECT_FALSE(pr.p_predicate_value);
-    predicate_result const& view = pr;
-    EXPECT_EQ(std::string(view.message().begin(), view.message().size()), "kept");
+    orvex::unit_test::const_string const text = static_cast<predicate_result const&>(pr).message();
+    EXPECT_EQ(std::string(text.begin(), text.size()), "kept");
 
     predicate_result other(true);
     other = pr;

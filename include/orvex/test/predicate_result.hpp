@@ -28,8 +28,8 @@ public:
     }
     ~predicate_result()
     {
-        if(m_message && --m_message->m_ref_count == 0)
-            delete m_message;
+        if(m_message)
+            release(m_message);
     }
 
     bool operator!() const { return !p_predicate_value; }
@@ -63,6 +63,15 @@ private:
         wrap_stringstream m_stream;
         unsigned long m_ref_count;
     };
+
+    // Kept out of line: where copies of one result die side by side, the
+    // compiler would otherwise see the delete of one and the count of the
+    // other in one function and warn of a use after free that cannot happen.
+    __attribute__((noinline)) static void release(shared_message* message)
+    {
+        if(--message->m_ref_count == 0)
+            delete message;
+    }
 
     shared_message* m_message;
 };

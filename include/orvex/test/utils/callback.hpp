@@ -88,8 +88,8 @@ public:
 
     ~callback0()
     {
-        if(m_impl && m_impl->release())
-            delete m_impl;
+        if(m_impl)
+            release(m_impl);
     }
 
     R operator()() const
@@ -101,6 +101,14 @@ public:
     bool operator!() const { return !m_impl; }
 
 private:
+    // Out of line for the same reason as predicate_result's: copies dying
+    // side by side would make the compiler warn of a use after free.
+    __attribute__((noinline)) static void release(ut_detail::callback0_impl<R>* impl)
+    {
+        if(impl->release())
+            delete impl;
+    }
+
     ut_detail::callback0_impl<R>* m_impl;
 };
 
