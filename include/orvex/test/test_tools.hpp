@@ -227,34 +227,30 @@ inline predicate_result equal_values(Left const& left, Right const& right)
 // The part of an equality check that builds its texts, kept out of line so
 // that the passing path stays small enough to be inlined.
 template<typename Left, typename Right>
-ORVEX_TT_NOINLINE void report_equal(predicate_result const& pr, Left const& left, Right const& right,
-                                    char const* left_descr, char const* right_descr, char const* file_name,
-                                    std::size_t line_num, tool_level tl)
+ORVEX_TT_NOINLINE void report_equal(bool passed, Left const& left, Right const& right, char const* left_descr,
+                                    char const* right_descr, char const* file_name, std::size_t line_num,
+                                    tool_level tl)
 {
-    if(!entry_shown(static_cast<bool>(pr), tl))
-        return check_quiet(static_cast<bool>(pr), file_name, line_num, tl);
+    if(!entry_shown(passed, tl))
+        return check_quiet(passed, file_name, line_num, tl);
 
-    std::string const left_val = pr ? std::string() : print_to_string(left);
-    std::string const right_val = pr ? std::string() : print_to_string(right);
+    std::string const left_val = passed ? std::string() : print_to_string(left);
+    std::string const right_val = passed ? std::string() : print_to_string(right);
     char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str()};
-    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
+    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
 }
 
+// The outcome is a plain bool, so that the passing path keeps no result
+// object alive; two C strings compare by content (equal_impl's result has
+// no message).
 template<typename Left, typename Right>
 inline void check_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
                         char const* file_name, std::size_t line_num, tool_level tl)
 {
-    if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value) {
-        predicate_result const pr = equal_values(left, right);
-        if(pr && unit_test::ut_detail::pass_quietly(file_name, line_num))
-            return;
-        report_equal(pr, left, right, left_descr, right_descr, file_name, line_num, tl);
-    } else {
-        bool const passed = values_equal(left, right);
-        if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
-            return;
-        report_equal(predicate_result(passed), left, right, left_descr, right_descr, file_name, line_num, tl);
-    }
+    bool const passed = static_cast<bool>(equal_values(left, right));
+    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
+    report_equal(passed, left, right, left_descr, right_descr, file_name, line_num, tl);
 }
 
 // |a - b| is at most tolerance percent of |a| and of |b|; NaN is close to
