@@ -156,8 +156,20 @@ void signal_handler::unblock_signals()
     }
     if(m_set_timeout)
         sigaddset(&handled, SIGALRM);
-    // One system call in the usual case: the mask is put back on closing
-    // only when one of these signals was blocked before.
+
+#if defined(__GLIBC__)
+    // sigsetjmp has just read the mask into the jump buffer: the usual case,
+    // none of these signals blocked, needs no further system call.
+    bool any_blocked = false;
+    for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT, SIGALRM}) {
+        if(sigismember(&handled, sig) == 1 && sigismember(&m_sigjmp_buf[0].__saved_mask, sig) == 1)
+            any_blocked = true;
+    }
+    if(!any_blocked)
+        return;
+#endif
+
+    // The mask is put back on closing only when it changed here.
     if(sigprocmask(SIG_UNBLOCK, &handled, &m_old_mask) != 0)
         return;
     for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT, SIGALRM}) {

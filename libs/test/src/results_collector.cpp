@@ -27,8 +27,15 @@ struct results_collector_impl {
     std::deque<test_results> m_case_results;
     std::map<test_unit_id, test_results> m_other_results;
 
+    // The record of the test case that started last: most lookups of a
+    // run are for it.
+    test_unit_id m_last_case_id = INV_TEST_UNIT_ID;
+    test_results* m_last_case = nullptr;
+
     test_results& record(test_unit_id id)
     {
+        if(id == m_last_case_id)
+            return *m_last_case;
         if(!ut_detail::is_registered(id))
             return m_other_results[id];
 
@@ -40,8 +47,18 @@ struct results_collector_impl {
         return store[index];
     }
 
+    test_results& start_case(test_unit_id id)
+    {
+        m_last_case_id = INV_TEST_UNIT_ID;
+        m_last_case = &record(id);
+        m_last_case_id = id;
+        return *m_last_case;
+    }
+
     void clear()
     {
+        m_last_case_id = INV_TEST_UNIT_ID;
+        m_last_case = nullptr;
         m_suite_results.clear();
         m_case_results.clear();
         m_other_results.clear();
@@ -153,7 +170,7 @@ void results_collector_t::test_aborted()
 void results_collector_t::test_unit_start(test_unit const& tu)
 {
     ut_detail::fold_quiet_passes();
-    test_results& tr = s_rc_impl().record(tu.p_id);
+    test_results& tr = tu.p_type == tut_case ? s_rc_impl().start_case(tu.p_id) : s_rc_impl().record(tu.p_id);
     tr.clear();
     tr.p_expected_failures.set(tu.p_expected_failures);
     tr.p_skipped.set(false);
