@@ -64,6 +64,13 @@ bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_strin
 void print_shortest(std::ostream& ostr, float value);
 void print_shortest(std::ostream& ostr, double value);
 void print_shortest(std::ostream& ostr, long double value);
+// The decimal text of an integer, the shortest round-trip text of a
+// floating-point value.
+std::string number_text(long long value);
+std::string number_text(unsigned long long value);
+std::string number_text(float value);
+std::string number_text(double value);
+std::string number_text(long double value);
 // Wide characters on a narrow stream: characters outside ASCII print as '?'.
 void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
 // A character of a wide type: quoted when it is printable ASCII, else its
@@ -157,9 +164,23 @@ inline void print_value(std::ostream& ostr, T const& t)
 template<typename T>
 inline std::string print_to_string(T const& t)
 {
-    std::ostringstream ostr;
-    print_value(ostr, t);
-    return ostr.str();
+    typedef typename print_as<T>::type printed_type;
+    // Numbers, the most common operands, need no stream: the text is the one
+    // a fresh stream would print.
+    if constexpr(std::is_integral<printed_type>::value && !std::is_same<printed_type, bool>::value
+                 && !std::is_same<printed_type, char>::value && !std::is_same<printed_type, signed char>::value
+                 && !std::is_same<printed_type, unsigned char>::value && !is_wide_char<printed_type>::value) {
+        if constexpr(std::is_signed<printed_type>::value)
+            return number_text(static_cast<long long>(t));
+        else
+            return number_text(static_cast<unsigned long long>(t));
+    } else if constexpr(std::is_floating_point<printed_type>::value) {
+        return number_text(static_cast<printed_type>(t));
+    } else {
+        std::ostringstream ostr;
+        print_value(ostr, t);
+        return ostr.str();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -413,17 +413,39 @@ bool small_enough(long double v, long double tolerance)
 
 namespace {
 
+// Long enough for the shortest text of any long double and any integer.
+typedef char number_buffer[128];
+
+template<typename Number>
+std::size_t number_chars(number_buffer& buffer, Number value)
+{
+    std::to_chars_result const res = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return static_cast<std::size_t>(res.ptr - buffer);
+}
+
 template<typename FPT>
 void print_shortest_impl(std::ostream& ostr, FPT value)
 {
-    char buffer[128];
-    std::to_chars_result const res = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    ostr.write(buffer, res.ptr - buffer);
+    number_buffer buffer;
+    ostr.write(buffer, static_cast<std::streamsize>(number_chars(buffer, value)));
+}
+
+template<typename Number>
+std::string number_text_impl(Number value)
+{
+    number_buffer buffer;
+    return std::string(buffer, number_chars(buffer, value));
 }
 
 } // namespace
 
 void print_shortest(std::ostream& ostr, float value) { print_shortest_impl(ostr, value); }
+
+std::string number_text(long long value) { return number_text_impl(value); }
+std::string number_text(unsigned long long value) { return number_text_impl(value); }
+std::string number_text(float value) { return number_text_impl(value); }
+std::string number_text(double value) { return number_text_impl(value); }
+std::string number_text(long double value) { return number_text_impl(value); }
 void print_shortest(std::ostream& ostr, double value) { print_shortest_impl(ostr, value); }
 void print_shortest(std::ostream& ostr, long double value) { print_shortest_impl(ostr, value); }
 
