@@ -1,0 +1,22 @@
+// One test case running BENCH_N equality checks on ints read from volatile
+// globals; they pass, or fail when BENCH_FAIL is set.
+#if __has_include(<catch2/catch_test_macros.hpp>)
+#include <catch2/catch_test_macros.hpp>
+#else
+#include <catch2/catch.hpp>
+#endif
+
+#include <cstdlib>
+
+volatile int g1 = 1;
+volatile int g2 = 1;
+
+TEST_CASE("checks")
+{
+    char const* text = std::getenv("BENCH_N");
+    long const n = text ? std::atol(text) : 0;
+    if(std::getenv("BENCH_FAIL"))
+        g2 = 2;
+    for(long i = 0; i < n; ++i)
+        CHECK(g1 == g2);
+}

@@ -1,0 +1,4 @@
+// A program with one empty test.
+#include <doctest/doctest.h>
+
+TEST_CASE("empty") {}

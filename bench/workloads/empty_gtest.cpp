@@ -1,0 +1,4 @@
+// A program with one empty test.
+#include <gtest/gtest.h>
+
+TEST(bench, empty) {}
