@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/faults.hpp"
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -263,29 +265,7 @@ TEST_F(execution_monitor_test, installs_exactly_what_the_settings_ask_for_while_
     }
 }
 
-int volatile s_zero = 0;
-int volatile s_one = 1;
-int* volatile s_null_pointer = nullptr;
-std::uintmax_t volatile s_depth_limit = UINTMAX_MAX;
-
-std::uintmax_t recurse(std::uintmax_t depth)
-{
-    char volatile frame[1024];
-    frame[depth % sizeof(frame)] = 1;
-    if(depth == s_depth_limit)
-        return depth;
-    return recurse(depth + 1) + frame[depth % sizeof(frame)];
-}
-
-void cap_stack_size()
-{
-    rlim_t const cap = 8 * 1024 * 1024;
-    struct rlimit limit;
-    if(getrlimit(RLIMIT_STACK, &limit) == 0 && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > cap)) {
-        limit.rlim_cur = cap;
-        setrlimit(RLIMIT_STACK, &limit);
-    }
-}
+using namespace test_faults;
 
 struct derived_from_out_of_range : std::out_of_range {
     derived_from_out_of_range() : std::out_of_range("derived") {}

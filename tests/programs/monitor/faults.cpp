@@ -3,6 +3,8 @@
 // report and the exit code.
 #include <orvex/test/unit_test.hpp>
 
+#include "../../support/faults.hpp"
+
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -11,37 +13,7 @@
 
 #include <sys/resource.h>
 
-namespace {
-
-// Read through volatiles so that the compiler can neither see the fault
-// coming nor remove it.
-int* volatile s_null_pointer = nullptr;
-int volatile s_zero = 0;
-int volatile s_one = 1;
-std::uintmax_t volatile s_depth_limit = UINTMAX_MAX;
-
-// Not a tail call: the frame stays alive until the stack is exhausted.
-std::uintmax_t recurse(std::uintmax_t depth)
-{
-    char volatile frame[1024];
-    frame[depth % sizeof(frame)] = 1;
-    if(depth == s_depth_limit)
-        return depth;
-    return recurse(depth + 1) + frame[depth % sizeof(frame)];
-}
-
-// A stack without limit would swallow memory before it overflows.
-void cap_stack_size()
-{
-    rlim_t const cap = 8 * 1024 * 1024;
-    struct rlimit limit;
-    if(getrlimit(RLIMIT_STACK, &limit) == 0 && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > cap)) {
-        limit.rlim_cur = cap;
-        setrlimit(RLIMIT_STACK, &limit);
-    }
-}
-
-} // namespace
+using namespace test_faults;
 
 int test_main(int argc, char* argv[])
 {

@@ -5,6 +5,8 @@
 // ends the run, so one case after it is never run.
 #include <orvex/test/unit_test.hpp>
 
+#include "../../support/faults.hpp"
+
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -64,29 +66,6 @@ int* unmapped_page()
     return memory == MAP_FAILED ? nullptr : static_cast<int*>(memory);
 }
 
-std::uintmax_t volatile recursion_limit = UINTMAX_MAX;
-
-// Not a tail call: every frame stays until the stack is exhausted.
-std::uintmax_t recurse(std::uintmax_t depth)
-{
-    char volatile frame[1024];
-    frame[depth % sizeof(frame)] = 1;
-    if(depth == recursion_limit)
-        return depth;
-    return recurse(depth + 1) + frame[depth % sizeof(frame)];
-}
-
-// Without a stack limit the recursion would take memory for a long time
-// before it overflows.
-void limit_stack()
-{
-    rlim_t const cap = 8 * 1024 * 1024;
-    struct rlimit limit;
-    if(getrlimit(RLIMIT_STACK, &limit) == 0 && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > cap)) {
-        limit.rlim_cur = cap;
-        setrlimit(RLIMIT_STACK, &limit);
-    }
-}
 
 } // namespace
 
@@ -129,8 +108,8 @@ ORVEX_TEST(faults)
     ORVEX_REQUIRE(fault != nullptr);
     ORVEX_CHECKPOINT("faulting with " << fault);
     if(std::strcmp(fault, "stack_overflow") == 0) {
-        limit_stack();
-        ORVEX_CHECK(recurse(0) != 0);
+        test_faults::cap_stack_size();
+        ORVEX_CHECK(test_faults::recurse(0) != 0);
     } else {
         int* page = unmapped_page();
         ORVEX_REQUIRE(page != nullptr);
