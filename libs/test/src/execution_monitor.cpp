@@ -148,26 +148,29 @@ void signal_handler::unblock_signals()
     if(!m_catch_system_errors && !m_set_timeout)
         return;
 
+    static int const fault_signals[] = {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT};
+
+#if defined(__GLIBC__)
+    // sigsetjmp has just read the mask into the jump buffer: the usual case,
+    // none of these signals blocked, needs no further system call. They are
+    // all below 32, in the first word of glibc's set.
+    unsigned long handled_bits = m_set_timeout ? 1UL << (SIGALRM - 1) : 0;
+    if(m_catch_system_errors) {
+        for(int sig : fault_signals)
+            handled_bits |= 1UL << (sig - 1);
+    }
+    if((m_sigjmp_buf[0].__saved_mask.__val[0] & handled_bits) == 0)
+        return;
+#endif
+
     sigset_t handled;
     sigemptyset(&handled);
     if(m_catch_system_errors) {
-        for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT})
+        for(int sig : fault_signals)
             sigaddset(&handled, sig);
     }
     if(m_set_timeout)
         sigaddset(&handled, SIGALRM);
-
-#if defined(__GLIBC__)
-    // sigsetjmp has just read the mask into the jump buffer: the usual case,
-    // none of these signals blocked, needs no further system call.
-    bool any_blocked = false;
-    for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT, SIGALRM}) {
-        if(sigismember(&handled, sig) == 1 && sigismember(&m_sigjmp_buf[0].__saved_mask, sig) == 1)
-            any_blocked = true;
-    }
-    if(!any_blocked)
-        return;
-#endif
 
     // The mask is put back on closing only when it changed here.
     if(sigprocmask(SIG_UNBLOCK, &handled, &m_old_mask) != 0)
