@@ -36,10 +36,9 @@ public:
     framework_impl()
         : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
           m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
-          m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false)
+          m_observers_count_quietly(false), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false)
     {}
 
-    // The framework owns every registered unit.
     // The framework owns every registered unit; they go in ascending id order.
     ~framework_impl() override
     {
@@ -138,6 +137,23 @@ public:
     bool m_test_in_progress;
 
     std::vector<test_observer*> m_observers;
+    // Whether the observers leave a passed assertion to the inline path: the
+    // collector counts it once, the log and the progress bar do nothing with
+    // it; any other observer needs the full way.
+    bool m_observers_count_quietly;
+
+    void classify_observers()
+    {
+        std::size_t collectors = 0;
+        bool others_silent = true;
+        for(test_observer* to : m_observers) {
+            if(to == &results_collector)
+                ++collectors;
+            else if(to != &unit_test_log && to != &progress_monitor)
+                others_silent = false;
+        }
+        m_observers_count_quietly = collectors == 1 && others_silent;
+    }
 
     // How many calls of run are executing, whichever way they end (an
     // exception leaves m_test_in_progress set); the process that runs the
@@ -258,6 +274,7 @@ void register_observer(test_observer& to)
 {
     ut_detail::fold_quiet_passes();
     s_frk_impl().m_observers.push_back(&to);
+    s_frk_impl().classify_observers();
     ut_detail::refresh_quiet_pass();
 }
 
@@ -265,6 +282,7 @@ void reset_observers()
 {
     ut_detail::fold_quiet_passes();
     s_frk_impl().m_observers.clear();
+    s_frk_impl().classify_observers();
     ut_detail::refresh_quiet_pass();
 }
 
@@ -379,23 +397,10 @@ quiet_pass_state s_quiet_pass = {false, 0, nullptr, std::ios_base::fmtflags(), 0
 
 void refresh_quiet_pass()
 {
-    framework_impl& impl = s_frk_impl();
-
-    // The collector counts once; the log and the progress bar do nothing
-    // with a passed assertion; any other observer needs the full way.
-    std::size_t collectors = 0;
-    bool others_silent = true;
-    for(test_observer* to : impl.m_observers) {
-        if(to == &results_collector)
-            ++collectors;
-        else if(to != &unit_test_log && to != &progress_monitor)
-            others_silent = false;
-    }
-
-    s_quiet_pass.m_enabled = collectors == 1 && others_silent && impl.m_curr_test_case != INV_TEST_UNIT_ID
+    framework_impl const& impl = s_frk_impl();
+    s_quiet_pass.m_enabled = impl.m_observers_count_quietly && impl.m_curr_test_case != INV_TEST_UNIT_ID
                              && s_quiet_pass.m_stream && unit_test_log.passes_are_quiet();
 }
-
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex
