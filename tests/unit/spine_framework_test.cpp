@@ -185,9 +185,23 @@ TEST_F(FrameworkRun, LookupErrors)
     EXPECT_EQ(next_suite->p_id, s->p_id + 1);
     EXPECT_EQ(&framework::get<test_suite>(next_suite->p_id), next_suite);
 
-    // A run of an unknown id fails before any notice.
+    // A run of an unknown id, or of no unit, fails before any notice; so
+    // does a dependency on no unit.
     EXPECT_THROW(framework::run(test_unit_id(0xFEFE)), std::logic_error);
     EXPECT_THROW(framework::run(test_unit_id(0x7FFFFFFE)), std::logic_error);
+    try {
+        framework::run(static_cast<test_unit const*>(nullptr));
+        ADD_FAILURE() << "no exception";
+    } catch(std::logic_error const& ex) {
+        EXPECT_STREQ(ex.what(), "No test unit to run");
+    }
+    try {
+        c->depends_on(nullptr);
+        ADD_FAILURE() << "no exception";
+    } catch(std::logic_error const& ex) {
+        EXPECT_STREQ(ex.what(), "A test unit cannot depend on no unit");
+    }
+    EXPECT_TRUE(c->dependencies().empty());
     EXPECT_TRUE(g_events.empty());
 
     // Outside any test case there is no current test case.

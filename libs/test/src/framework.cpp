@@ -365,6 +365,8 @@ void run(test_unit_id id, bool continue_test)
 
 void run(test_unit const* tu, bool continue_test)
 {
+    if(!tu)
+        throw std::logic_error("No test unit to run");
     run(tu->p_id, continue_test);
 }
 

@@ -6,6 +6,7 @@
 #include <orvex/test/results_collector.hpp>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 namespace orvex {
@@ -20,6 +21,8 @@ test_unit::~test_unit() {}
 
 void test_unit::depends_on(test_unit* tu)
 {
+    if(!tu)
+        throw std::logic_error("A test unit cannot depend on no unit");
     m_dependencies.push_back(tu->p_id);
 }
 
