@@ -4,19 +4,8 @@
 # ORVEX_HARNESS_UPDATE=1 the result is written to EXPECTED instead.
 include(${CMAKE_CURRENT_LIST_DIR}/../install/common.cmake)
 
-foreach(tool XSLTPROC XMLLINT)
-  if(NOT ${tool})
-    message(FATAL_ERROR "${tool} is not installed (scripts/install-deps installs it)")
-  endif()
-endforeach()
-get_filename_component(xsltproc_dir "${XSLTPROC}" DIRECTORY)
-set(ENV{PATH} "${xsltproc_dir}:$ENV{PATH}")
 set(update "$ENV{ORVEX_HARNESS_UPDATE}")
-clear_orvex_environment()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-set(ENV{TMPDIR} "${WORK}")
+prepare_junit_conversion()
 
 execute_process(COMMAND "${PROGRAM}" --output_format=XML --log_level=test_suite --report_level=detailed
   WORKING_DIRECTORY "${WORK}" OUTPUT_FILE "${WORK}/log.xml" ERROR_FILE "${WORK}/report.xml"

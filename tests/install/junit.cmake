@@ -5,20 +5,7 @@
 # <TIME> and <LINE>. Some results are also read back through XPath.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
-foreach(tool XSLTPROC XMLLINT)
-  if(NOT ${tool})
-    message(FATAL_ERROR "${tool} is not installed (scripts/install-deps installs it)")
-  endif()
-endforeach()
-# The script finds xsltproc on the PATH.
-get_filename_component(xsltproc_dir "${XSLTPROC}" DIRECTORY)
-set(ENV{PATH} "${xsltproc_dir}:$ENV{PATH}")
-clear_orvex_environment()
-# The converter's scratch files stay in this test's folder.
-set(ENV{TMPDIR} "${WORK}")
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+prepare_junit_conversion()
 
 # run_program(<stem> <exit code regex> <program> <args...>): stdout into
 # WORK/<stem>.out, stderr into WORK/<stem>.err.
