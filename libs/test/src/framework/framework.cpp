@@ -15,7 +15,7 @@
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "framework_detail.hpp"
+#include "framework/framework_detail.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include <orvex/test/utils/fixed_mapping.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
-#include "build_info.hpp"
-#include "xml_names.hpp"
+#include "log/build_info.hpp"
+#include "xml/xml_names.hpp"
 
 #include <ostream>
 

@@ -6,7 +6,7 @@
 #include <orvex/test/utils/basic_cstring/io.hpp>
 #include <orvex/test/utils/custom_manip.hpp>
 
-#include "result_word.hpp"
+#include "results/result_word.hpp"
 
 #include <iomanip>
 #include <ostream>

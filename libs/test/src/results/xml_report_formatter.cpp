@@ -5,8 +5,8 @@
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
-#include "result_word.hpp"
-#include "xml_names.hpp"
+#include "results/result_word.hpp"
+#include "xml/xml_names.hpp"
 
 #include <ostream>
 

@@ -5,7 +5,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/basic_cstring/io.hpp>
 
-#include "build_info.hpp"
+#include "log/build_info.hpp"
 
 #include <ostream>
 

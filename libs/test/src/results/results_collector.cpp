@@ -7,7 +7,7 @@
 #include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "framework_detail.hpp"
+#include "framework/framework_detail.hpp"
 
 #include <deque>
 #include <map>
