@@ -1,0 +1,253 @@
+// The typed half of each check form: it evaluates the operands, settles a
+// check whose entry the log will not show, and hands the rest the texts the
+// assertion routine writes.
+#ifndef ORVEX_TEST_DETAIL_CHECK_FRONT_END_HPP
+#define ORVEX_TEST_DETAIL_CHECK_FRONT_END_HPP
+
+#include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/quiet_pass.hpp>
+#include <orvex/test/detail/value_printers.hpp>
+
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <type_traits>
+
+// Keeps the text-building half of a check out of the caller.
+#define ORVEX_TT_NOINLINE __attribute__((noinline))
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+// Whether the log would show the entry of a check with this outcome.
+bool entry_shown(bool passed, tool_level tl);
+
+// Everything a check does when the log will not show its entry.
+void check_quiet(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
+
+// The out-of-line half of the gate below: settles the check with
+// check_quiet when the log will not show its entry.
+bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
+
+// The gate every check form passes before it builds any text: true when the
+// check is settled because the log will not show its entry (a quiet pass
+// inline, anything else out of line), false when the caller must build the
+// texts and call the assertion routine.
+inline bool settled_quietly(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
+{
+    return (passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+           || settled_unshown(passed, file_name, line_num, tl);
+}
+
+// A check described by a fixed text.
+void check_text(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
+                tool_level tl, check_type ct);
+
+inline predicate_result to_predicate(predicate_result const& pr) { return pr; }
+template<typename P>
+inline predicate_result to_predicate(P const& p) { return predicate_result(static_cast<bool>(p)); }
+
+template<typename P>
+inline void check_pred(P const& p, char const* descr, char const* file_name, std::size_t line_num, tool_level tl)
+{
+    if constexpr(std::is_same<P, predicate_result>::value) {
+        if(p && unit_test::ut_detail::pass_quietly(file_name, line_num))
+            return;
+        check_text(p, descr, file_name, line_num, tl, CHECK_PRED);
+    } else {
+        bool const passed = static_cast<bool>(p);
+        if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+            return;
+        check_text(predicate_result(passed), descr, file_name, line_num, tl, CHECK_PRED);
+    }
+}
+
+template<typename T>
+struct c_string_kind {
+    typedef typename print_as<T>::type type;
+    static constexpr int value = std::is_same<type, char const*>::value      ? 1
+                                 : std::is_same<type, wchar_t const*>::value ? 2
+                                                                             : 0;
+};
+
+// left == right as the plain expression would compare, without the
+// signedness warning its instantiation raises for an operand such as 3.
+template<typename Left, typename Right>
+inline bool values_equal(Left const& left, Right const& right)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+    return static_cast<bool>(left == right);
+#pragma GCC diagnostic pop
+}
+
+// Two C strings compare by content, everything else with ==.
+template<typename Left, typename Right>
+inline predicate_result equal_values(Left const& left, Right const& right)
+{
+    if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
+        return equal_impl(static_cast<typename c_string_kind<Left>::type>(left),
+                          static_cast<typename c_string_kind<Right>::type>(right));
+    else
+        return predicate_result(values_equal(left, right));
+}
+
+// The part of an equality check that builds its texts, kept out of line so
+// that the passing path stays small enough to be inlined.
+template<typename Left, typename Right>
+ORVEX_TT_NOINLINE void report_equal(bool passed, Left const& left, Right const& right, char const* left_descr,
+                                    char const* right_descr, char const* file_name, std::size_t line_num,
+                                    tool_level tl)
+{
+    if(settled_unshown(passed, file_name, line_num, tl))
+        return;
+
+    std::string const left_val = passed ? std::string() : print_to_string(left);
+    std::string const right_val = passed ? std::string() : print_to_string(right);
+    char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str()};
+    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
+}
+
+// The outcome is a plain bool, so that the passing path keeps no result
+// object alive; two C strings compare by content (equal_impl's result has
+// no message).
+template<typename Left, typename Right>
+inline void check_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
+                        char const* file_name, std::size_t line_num, tool_level tl)
+{
+    bool const passed = static_cast<bool>(equal_values(left, right));
+    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
+    report_equal(passed, left, right, left_descr, right_descr, file_name, line_num, tl);
+}
+
+// |a - b| is at most tolerance percent of |a| and of |b|; NaN is close to
+// nothing. Computed without overflow, underflow or division by zero.
+bool close_enough(long double a, long double b, long double tolerance_percent);
+// |v| is at most tolerance; NaN is small for nothing.
+bool small_enough(long double v, long double tolerance);
+
+template<typename Left, typename Right, typename Tolerance>
+inline void check_close(Left const& left, Right const& right, Tolerance const& tolerance, char const* left_descr,
+                        char const* right_descr, char const* toler_descr, char const* file_name, std::size_t line_num,
+                        tool_level tl)
+{
+    bool const passed = close_enough(static_cast<long double>(left), static_cast<long double>(right),
+                                     static_cast<long double>(tolerance));
+    if(settled_quietly(passed, file_name, line_num, tl))
+        return;
+
+    std::string const left_val = print_to_string(left);
+    std::string const right_val = print_to_string(right);
+    std::string const toler_val = print_to_string(tolerance);
+    char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str(), toler_descr, toler_val.c_str()};
+    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_CLOSE, 0, texts);
+}
+
+template<typename Value, typename Tolerance>
+inline void check_small(Value const& value, Tolerance const& tolerance, char const* value_descr,
+                        char const* toler_descr, char const* file_name, std::size_t line_num, tool_level tl)
+{
+    bool const passed = small_enough(static_cast<long double>(value), static_cast<long double>(tolerance));
+    if(settled_quietly(passed, file_name, line_num, tl))
+        return;
+
+    std::string const value_val = print_to_string(value);
+    std::string const toler_val = print_to_string(tolerance);
+    char const* const texts[] = {value_descr, value_val.c_str(), toler_descr, toler_val.c_str()};
+    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_SMALL, 0, texts);
+}
+
+// Names the set bits of diff, lowest first: "differing bits: 0, 3".
+void describe_bit_mismatch(predicate_result& pr, unsigned long long diff);
+
+template<typename Left, typename Right>
+inline void check_bitwise_equal(Left const& left, Right const& right, char const* left_descr,
+                                char const* right_descr, char const* file_name, std::size_t line_num, tool_level tl)
+{
+    static_assert(std::is_integral<Left>::value && std::is_integral<Right>::value,
+                  "bitwise comparison takes integral values");
+    static_assert(sizeof(Left) <= sizeof(unsigned long long) && sizeof(Right) <= sizeof(unsigned long long),
+                  "bitwise comparison takes values of at most 64 bits");
+    // Both values widened to the wider of the two types (a signed value
+    // sign-extended), then compared bit by bit over that width.
+    std::size_t const width = (sizeof(Left) > sizeof(Right) ? sizeof(Left) : sizeof(Right)) * CHAR_BIT;
+    unsigned long long const mask = width >= sizeof(unsigned long long) * CHAR_BIT ? ~0ULL : (1ULL << width) - 1;
+    unsigned long long const diff
+        = (static_cast<unsigned long long>(left) ^ static_cast<unsigned long long>(right)) & mask;
+    bool const passed = diff == 0;
+    if(settled_quietly(passed, file_name, line_num, tl))
+        return;
+
+    predicate_result pr(passed);
+    if(!passed)
+        describe_bit_mismatch(pr, diff);
+    char const* const texts[] = {left_descr, right_descr};
+    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, texts);
+}
+
+// The end of a range may be of another type than its begin (an iterator and
+// a const_iterator, or a sentinel).
+template<typename LeftBegin, typename LeftEnd, typename RightBegin, typename RightEnd>
+inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, RightBegin right_begin,
+                                    RightEnd right_end, char const* const (&descrs)[4], char const* file_name,
+                                    std::size_t line_num, tool_level tl)
+{
+    // The message is built only when a failure would be shown.
+    bool const describe = entry_shown(false, tl);
+    predicate_result pr(true);
+    std::size_t pos = 0;
+    for(; left_begin != left_end && right_begin != right_end; ++left_begin, ++right_begin, ++pos) {
+        if(!values_equal(*left_begin, *right_begin)) {
+            // Each element prints on its own stream: a char printer leaves
+            // the stream in hexadecimal.
+            if(describe)
+                pr.message() << (pr ? "" : "; ") << "mismatch at position " << pos << " ["
+                             << print_to_string(*left_begin) << " != " << print_to_string(*right_begin) << "]";
+            pr = false;
+        }
+    }
+    if(left_begin != left_end || right_begin != right_end) {
+        std::size_t left_size = pos, right_size = pos;
+        for(; left_begin != left_end; ++left_begin)
+            ++left_size;
+        for(; right_begin != right_end; ++right_begin)
+            ++right_size;
+        if(describe)
+            pr.message() << (pr ? "" : "; ") << "collections size mismatch [" << left_size << " != " << right_size
+                         << "]";
+        pr = false;
+    }
+    if(settled_quietly(static_cast<bool>(pr), file_name, line_num, tl))
+        return;
+
+    char const* const texts[] = {descrs[0], descrs[1], descrs[2], descrs[3]};
+    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL_COLL, 0, texts);
+}
+
+// The predicate's arguments are printed only for a failure that is shown.
+// arg_descrs is the source text of all arguments; it is split at the commas
+// outside parentheses and literals, where the preprocessor split them.
+void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
+                     std::size_t num_of_args, std::string const* arg_values, char const* file_name,
+                     std::size_t line_num, tool_level tl);
+
+template<typename Pred, typename... Args>
+inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const* arg_descrs, char const* file_name,
+                                 std::size_t line_num, tool_level tl, Args const&... args)
+{
+    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 5, "a predicate takes one to five arguments");
+    predicate_result const pr = to_predicate(pred(args...));
+    if(settled_quietly(static_cast<bool>(pr), file_name, line_num, tl))
+        return;
+
+    std::string const values[] = {(pr ? std::string() : print_to_string(args))...};
+    check_with_args(pr, pred_descr, arg_descrs, sizeof...(Args), values, file_name, line_num, tl);
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
+
+#endif

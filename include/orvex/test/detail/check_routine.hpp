@@ -1,0 +1,53 @@
+// The one assertion routine every check ends in: check kinds, tool levels
+// and the two entry points that count a check and write its log entry.
+#ifndef ORVEX_TEST_DETAIL_CHECK_ROUTINE_HPP
+#define ORVEX_TEST_DETAIL_CHECK_ROUTINE_HPP
+
+#include <orvex/test/predicate_result.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+#include <orvex/test/utils/wrap_stringstream.hpp>
+
+#include <cstddef>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+using unit_test::const_string;
+
+enum check_type {
+    CHECK_PRED,
+    CHECK_MSG,
+    CHECK_EQUAL,
+    CHECK_CLOSE,
+    CHECK_SMALL,
+    CHECK_BITWISE_EQUAL,
+    MSG_ONLY,
+    SET_CHECKPOINT,
+    CHECK_PRED_WITH_ARGS,
+    CHECK_EQUAL_COLL
+};
+
+enum tool_level { WARN, CHECK, REQUIRE, PASS };
+
+// Counts the check, writes its log entry and aborts the test case after a
+// failed REQUIRE. The variable arguments are char const* texts, as the check
+// type requires.
+void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, unit_test::const_string file_name,
+                std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, ...);
+
+// check_impl with the description as text and the variable texts in an
+// array: what the front end calls when the description needs no stream.
+void check_texts(predicate_result const& pr, unit_test::const_string descr, unit_test::const_string file_name,
+                 std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args);
+
+predicate_result equal_impl(char const* left, char const* right);
+predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
+
+bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value);
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
+
+#endif

@@ -1,0 +1,144 @@
+// How a check prints its operands: the library's printers for built-in
+// types, characters and strings, and a value's own output operator.
+#ifndef ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
+#define ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
+
+#include <cstddef>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+void print_shortest(std::ostream& ostr, float value);
+void print_shortest(std::ostream& ostr, double value);
+void print_shortest(std::ostream& ostr, long double value);
+// The decimal text of an integer, the shortest round-trip text of a
+// floating-point value.
+std::string number_text(long long value);
+std::string number_text(unsigned long long value);
+std::string number_text(float value);
+std::string number_text(double value);
+std::string number_text(long double value);
+// Wide characters on a narrow stream: characters outside ASCII print as '?'.
+void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
+// A character of a wide type: quoted when it is printable ASCII, else its
+// code in hexadecimal, the way a char prints.
+void print_wide_char(std::ostream& ostr, unsigned long code);
+
+template<typename T>
+struct is_wide_char : std::integral_constant<bool, std::is_same<T, wchar_t>::value || std::is_same<T, char16_t>::value
+                                                        || std::is_same<T, char32_t>::value
+#if defined(__cpp_char8_t)
+                                                        || std::is_same<T, char8_t>::value
+#endif
+                                                    > {};
+
+template<typename T, typename = void>
+struct has_output_operator : std::false_type {};
+template<typename T>
+struct has_output_operator<T, decltype(void(std::declval<std::ostream&>() << std::declval<T const&>()))>
+    : std::true_type {};
+
+template<typename T>
+struct print_log_value;
+
+template<>
+struct print_log_value<char> {
+    void operator()(std::ostream& ostr, char t) const;
+};
+
+// Values of other types: through their output operator, with the exceptions
+// below; a type without one prints a stand-in.
+template<typename T>
+struct print_log_value {
+    void operator()(std::ostream& ostr, T const& t) const
+    {
+        if constexpr(std::is_same<T, bool>::value)
+            ostr << (t ? "true" : "false");
+        else if constexpr(std::is_same<T, signed char>::value)
+            print_log_value<char>()(ostr, static_cast<char>(t));
+        else if constexpr(is_wide_char<T>::value)
+            print_wide_char(ostr, static_cast<unsigned long>(static_cast<typename std::make_unsigned<T>::type>(t)));
+        else if constexpr(std::is_floating_point<T>::value)
+            print_shortest(ostr, t);
+        else if constexpr(std::is_same<T, std::nullptr_t>::value)
+            ostr << "nullptr";
+        else if constexpr(std::is_same<T, std::wstring>::value || std::is_same<T, std::wstring_view>::value)
+            print_narrowed(ostr, t.data(), t.size());
+        else if constexpr(std::is_enum<T>::value && !has_output_operator<T>::value)
+            ostr << static_cast<typename std::conditional<std::is_signed<typename std::underlying_type<T>::type>::value,
+                                                          long long, unsigned long long>::type>(t);
+        else if constexpr(has_output_operator<T>::value)
+            ostr << t;
+        else
+            ostr << "[value without operator<<]";
+    }
+};
+
+template<>
+struct print_log_value<unsigned char> {
+    void operator()(std::ostream& ostr, unsigned char t) const;
+};
+template<>
+struct print_log_value<char const*> {
+    void operator()(std::ostream& ostr, char const* t) const;
+};
+template<>
+struct print_log_value<wchar_t const*> {
+    void operator()(std::ostream& ostr, wchar_t const* t) const;
+};
+
+// The type a value is printed as: arrays and pointers of characters print
+// as C strings.
+template<typename T>
+struct print_as {
+    typedef typename std::decay<T>::type decayed;
+    typedef typename std::conditional<
+        std::is_same<decayed, char*>::value, char const*,
+        typename std::conditional<std::is_same<decayed, wchar_t*>::value, wchar_t const*, decayed>::type>::type type;
+};
+
+template<typename T>
+inline void print_value(std::ostream& ostr, T const& t)
+{
+    typedef typename print_as<T>::type printed_type;
+    // A scalar prints from a copy, so that a volatile operand prints too.
+    if constexpr(std::is_scalar<printed_type>::value)
+        print_log_value<printed_type>()(ostr, static_cast<printed_type>(t));
+    else
+        print_log_value<printed_type>()(ostr, t);
+}
+
+template<typename T>
+inline std::string print_to_string(T const& t)
+{
+    typedef typename print_as<T>::type printed_type;
+    // Numbers, the most common operands, need no stream: the text is the one
+    // a fresh stream would print.
+    if constexpr(std::is_integral<printed_type>::value && !std::is_same<printed_type, bool>::value
+                 && !std::is_same<printed_type, char>::value && !std::is_same<printed_type, signed char>::value
+                 && !std::is_same<printed_type, unsigned char>::value && !is_wide_char<printed_type>::value) {
+        if constexpr(std::is_signed<printed_type>::value)
+            return number_text(static_cast<long long>(t));
+        else
+            return number_text(static_cast<unsigned long long>(t));
+    } else if constexpr(std::is_floating_point<printed_type>::value) {
+        return number_text(static_cast<printed_type>(t));
+    } else {
+        std::ostringstream ostr;
+        print_value(ostr, t);
+        return ostr.str();
+    }
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
+
+#endif

@@ -1,0 +1,84 @@
+// A predicate check with arguments: the source text of the arguments split
+// back into one text per argument, each paired with its printed value.
+#include <orvex/test/detail/check_front_end.hpp>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+namespace {
+
+// The texts of a comma-separated argument list: split at the commas outside
+// parentheses and literals, each piece without its surrounding blanks. A
+// quote inside a number (1'000) separates digits and opens no literal.
+std::vector<std::string> split_arguments(const_string all, std::size_t count)
+{
+    std::vector<std::string> pieces(count);
+    std::size_t piece = 0;
+    int depth = 0;
+    char quote = 0;
+    bool in_word = false;   // inside an identifier or a number
+    bool in_number = false; // ... and it began as a number
+    for(char const* p = all.begin(); p != all.end(); ++p) {
+        char const ch = *p;
+        bool const word_char = std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.';
+        if(quote) {
+            if(ch == '\\' && p + 1 != all.end()) {
+                // the escaped character cannot end the literal
+                pieces[piece] += ch;
+                pieces[piece] += *++p;
+                continue;
+            }
+            if(ch == quote)
+                quote = 0;
+        } else if(word_char) {
+            if(!in_word)
+                in_number = std::isdigit(static_cast<unsigned char>(ch)) || ch == '.';
+            in_word = true;
+        } else if(ch == '\'' && in_word && in_number) {
+            // a digit separator
+        } else {
+            in_word = false;
+            if(ch == '"' || ch == '\'')
+                quote = ch;
+            else if(ch == '(')
+                ++depth;
+            else if(ch == ')')
+                --depth;
+            else if(ch == ',' && depth == 0 && piece + 1 < count) {
+                ++piece;
+                continue;
+            }
+        }
+        pieces[piece] += ch;
+    }
+    for(std::string& text : pieces) {
+        std::size_t const first = text.find_first_not_of(' ');
+        std::size_t const last = text.find_last_not_of(' ');
+        text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    }
+    return pieces;
+}
+
+} // namespace
+
+void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
+                     std::size_t num_of_args, std::string const* arg_values, char const* file_name,
+                     std::size_t line_num, tool_level tl)
+{
+    std::vector<std::string> const descrs = split_arguments(arg_descrs, num_of_args);
+    std::vector<char const*> args(2 * num_of_args);
+    for(std::size_t i = 0; i < num_of_args; ++i) {
+        args[2 * i] = descrs[i].c_str();
+        args[2 * i + 1] = arg_values[i].c_str();
+    }
+    check_texts(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex

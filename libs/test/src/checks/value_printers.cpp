@@ -1,0 +1,103 @@
+// The library's printers for numbers, characters and strings.
+#include <orvex/test/detail/value_printers.hpp>
+
+#include <cctype>
+#include <charconv>
+#include <cwchar>
+#include <ostream>
+#include <string>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+namespace {
+
+// Long enough for the shortest text of any long double and any integer.
+typedef char number_buffer[128];
+
+template<typename Number>
+std::size_t number_chars(number_buffer& buffer, Number value)
+{
+    std::to_chars_result const res = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return static_cast<std::size_t>(res.ptr - buffer);
+}
+
+template<typename FPT>
+void print_shortest_impl(std::ostream& ostr, FPT value)
+{
+    number_buffer buffer;
+    ostr.write(buffer, static_cast<std::streamsize>(number_chars(buffer, value)));
+}
+
+template<typename Number>
+std::string number_text_impl(Number value)
+{
+    number_buffer buffer;
+    return std::string(buffer, number_chars(buffer, value));
+}
+
+} // namespace
+
+void print_shortest(std::ostream& ostr, float value) { print_shortest_impl(ostr, value); }
+
+std::string number_text(long long value) { return number_text_impl(value); }
+std::string number_text(unsigned long long value) { return number_text_impl(value); }
+std::string number_text(float value) { return number_text_impl(value); }
+std::string number_text(double value) { return number_text_impl(value); }
+std::string number_text(long double value) { return number_text_impl(value); }
+void print_shortest(std::ostream& ostr, double value) { print_shortest_impl(ostr, value); }
+void print_shortest(std::ostream& ostr, long double value) { print_shortest_impl(ostr, value); }
+
+void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length)
+{
+    for(wchar_t const* end = value + length; value != end; ++value)
+        ostr << (*value >= 0 && *value < 0x80 ? static_cast<char>(*value) : '?');
+}
+
+namespace {
+
+// A character between single quotes when printable, else its code in
+// hexadecimal with the base shown; the flags stay set.
+template<typename Code>
+void print_character(std::ostream& ostr, bool printable, char c, Code code)
+{
+    if(printable)
+        ostr << '\'' << c << '\'';
+    else
+        ostr << std::hex << std::showbase << code;
+}
+
+} // namespace
+
+void print_wide_char(std::ostream& ostr, unsigned long code)
+{
+    bool const printable = code < 0x80 && std::isprint(static_cast<unsigned char>(code));
+    print_character(ostr, printable, static_cast<char>(code), code);
+}
+
+void print_log_value<char>::operator()(std::ostream& ostr, char t) const
+{
+    print_character(ostr, std::isprint(static_cast<unsigned char>(t)) != 0, t, static_cast<int>(t));
+}
+
+void print_log_value<unsigned char>::operator()(std::ostream& ostr, unsigned char t) const
+{
+    ostr << std::hex << std::showbase << static_cast<int>(t);
+}
+
+void print_log_value<char const*>::operator()(std::ostream& ostr, char const* t) const
+{
+    ostr << (t ? t : "null string");
+}
+
+void print_log_value<wchar_t const*>::operator()(std::ostream& ostr, wchar_t const* t) const
+{
+    if(!t)
+        t = L"null string";
+    print_narrowed(ostr, t, std::wcslen(t));
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
