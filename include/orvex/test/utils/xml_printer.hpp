@@ -19,7 +19,8 @@ namespace unit_test {
 void print_escaped(std::ostream& where_to, const_string value);
 void print_escaped(std::ostream& where_to, std::string const& value);
 
-// Any other value (string literals, numbers) is written as it is.
+// Any other value (string literals, numbers) is written as it is: the
+// library hands these only texts of its own.
 template<typename T>
 inline void print_escaped(std::ostream& where_to, T const& value)
 {
