@@ -47,6 +47,27 @@ void report_error(execution_exception::error_code ec, unit_test::const_string ms
     throw execution_exception(ec, buf);
 }
 
+// The signals a monitored call handles, each with the error it becomes. The
+// fault signals are handled when system errors are caught, the alarm when
+// the call has a time limit.
+struct handled_signal {
+    int number;
+    execution_exception::error_code code;
+    char const* message;
+};
+
+handled_signal const fault_signals[] = {
+    {SIGFPE, execution_exception::system_error, "signal: SIGFPE (arithmetic exception)"},
+    {SIGTRAP, execution_exception::system_error, "signal: SIGTRAP (perhaps integer divide by zero)"},
+    {SIGSEGV, execution_exception::system_fatal_error, "signal: memory access violation"},
+    {SIGBUS, execution_exception::system_fatal_error, "signal: memory access violation"},
+    {SIGABRT, execution_exception::system_error, "signal: SIGABRT (application abort requested)"},
+};
+std::size_t const fault_signal_count = sizeof(fault_signals) / sizeof(fault_signals[0]);
+
+handled_signal const timeout_signal
+    = {SIGALRM, execution_exception::timeout_error, "signal: SIGALRM (timeout while executing function)"};
+
 // One scope per monitored call: installs the handlers and the alarm, keeps
 // the jump target, and puts back everything it replaced when it closes.
 class signal_handler {
@@ -64,19 +85,30 @@ public:
         return s_active_handler->m_sigjmp_buf;
     }
 
+    // From the signal handler: records the signal and jumps back into the
+    // monitored call's scope.
+    [[noreturn]] static void jump_for(int sig)
+    {
+        assert(!!s_active_handler);
+        s_active_handler->m_caught_signal = sig;
+        siglongjmp(s_active_handler->m_sigjmp_buf, sig);
+    }
+
+    // The signal that ended the call, after the jump.
+    int caught_signal() const { return m_caught_signal; }
+
 private:
     signal_handler(signal_handler const&) = delete;
     signal_handler& operator=(signal_handler const&) = delete;
 
     struct sigaction m_same_action_for_all_signals;
-    struct sigaction m_old_SIGFPE_action;
-    struct sigaction m_old_SIGTRAP_action;
-    struct sigaction m_old_SIGSEGV_action;
-    struct sigaction m_old_SIGBUS_action;
-    struct sigaction m_old_SIGABRT_action;
-    struct sigaction m_old_SIGALRM_action;
+    struct sigaction m_old_fault_actions[fault_signal_count];
+    struct sigaction m_old_timeout_action;
 
     sigjmp_buf m_sigjmp_buf;
+    // Written by the handler, read after the jump: volatile so that the
+    // jump cannot leave a stale copy behind.
+    volatile sig_atomic_t m_caught_signal;
 
     signal_handler* m_prev_handler;
     bool m_catch_system_errors;
@@ -110,8 +142,8 @@ stack_t alternate_signal_stack()
 } // namespace
 
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : m_prev_handler(s_active_handler), m_catch_system_errors(catch_system_errors), m_set_timeout(timeout > 0),
-      m_alt_stack_installed(false), m_mask_changed(false)
+    : m_caught_signal(0), m_prev_handler(s_active_handler), m_catch_system_errors(catch_system_errors),
+      m_set_timeout(timeout > 0), m_alt_stack_installed(false), m_mask_changed(false)
 {
     // Registered before any handler is installed, so a jump always has a target.
     s_active_handler = this;
@@ -130,15 +162,12 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
         struct sigaction fault_action = m_same_action_for_all_signals;
         fault_action.sa_flags |= SA_ONSTACK;
 
-        sigaction(SIGFPE, &fault_action, &m_old_SIGFPE_action);
-        sigaction(SIGTRAP, &fault_action, &m_old_SIGTRAP_action);
-        sigaction(SIGSEGV, &fault_action, &m_old_SIGSEGV_action);
-        sigaction(SIGBUS, &fault_action, &m_old_SIGBUS_action);
-        sigaction(SIGABRT, &fault_action, &m_old_SIGABRT_action);
+        for(std::size_t i = 0; i < fault_signal_count; ++i)
+            sigaction(fault_signals[i].number, &fault_action, &m_old_fault_actions[i]);
     }
 
     if(m_set_timeout) {
-        sigaction(SIGALRM, &m_same_action_for_all_signals, &m_old_SIGALRM_action);
+        sigaction(timeout_signal.number, &m_same_action_for_all_signals, &m_old_timeout_action);
         alarm(static_cast<unsigned>(timeout));
     }
 }
@@ -148,16 +177,14 @@ void signal_handler::unblock_signals()
     if(!m_catch_system_errors && !m_set_timeout)
         return;
 
-    static int const fault_signals[] = {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT};
-
 #if defined(__GLIBC__)
     // sigsetjmp has just read the mask into the jump buffer: the usual case,
     // none of these signals blocked, needs no further system call. They are
     // all below 32, in the first word of glibc's set.
-    unsigned long handled_bits = m_set_timeout ? 1UL << (SIGALRM - 1) : 0;
+    unsigned long handled_bits = m_set_timeout ? 1UL << (timeout_signal.number - 1) : 0;
     if(m_catch_system_errors) {
-        for(int sig : fault_signals)
-            handled_bits |= 1UL << (sig - 1);
+        for(handled_signal const& sig : fault_signals)
+            handled_bits |= 1UL << (sig.number - 1);
     }
     if((m_sigjmp_buf[0].__saved_mask.__val[0] & handled_bits) == 0)
         return;
@@ -166,16 +193,16 @@ void signal_handler::unblock_signals()
     sigset_t handled;
     sigemptyset(&handled);
     if(m_catch_system_errors) {
-        for(int sig : fault_signals)
-            sigaddset(&handled, sig);
+        for(handled_signal const& sig : fault_signals)
+            sigaddset(&handled, sig.number);
     }
     if(m_set_timeout)
-        sigaddset(&handled, SIGALRM);
+        sigaddset(&handled, timeout_signal.number);
 
     // The mask is put back on closing only when it changed here.
     if(sigprocmask(SIG_UNBLOCK, &handled, &m_old_mask) != 0)
         return;
-    for(int sig : {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT, SIGALRM}) {
+    for(int sig = 1; sig < NSIG; ++sig) {
         if(sigismember(&handled, sig) == 1 && sigismember(&m_old_mask, sig) == 1)
             m_mask_changed = true;
     }
@@ -187,15 +214,12 @@ signal_handler::~signal_handler()
 
     if(m_set_timeout) {
         alarm(0);
-        sigaction(SIGALRM, &m_old_SIGALRM_action, nullptr);
+        sigaction(timeout_signal.number, &m_old_timeout_action, nullptr);
     }
 
     if(m_catch_system_errors) {
-        sigaction(SIGFPE, &m_old_SIGFPE_action, nullptr);
-        sigaction(SIGTRAP, &m_old_SIGTRAP_action, nullptr);
-        sigaction(SIGSEGV, &m_old_SIGSEGV_action, nullptr);
-        sigaction(SIGBUS, &m_old_SIGBUS_action, nullptr);
-        sigaction(SIGABRT, &m_old_SIGABRT_action, nullptr);
+        for(std::size_t i = 0; i < fault_signal_count; ++i)
+            sigaction(fault_signals[i].number, &m_old_fault_actions[i], nullptr);
 
         if(m_alt_stack_installed)
             sigaltstack(&m_old_alt_stack, nullptr);
@@ -207,51 +231,32 @@ signal_handler::~signal_handler()
     s_active_handler = m_prev_handler;
 }
 
+// The entry of the table for a signal that ended a monitored call.
+handled_signal caught_signal(int number)
+{
+    if(number == timeout_signal.number)
+        return timeout_signal;
+    for(handled_signal const& sig : fault_signals) {
+        if(sig.number == number)
+            return sig;
+    }
+    return handled_signal{number, execution_exception::system_error, "signal: unrecognized signal"};
+}
+
 } // namespace detail
 
 int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
 {
     detail::signal_handler local_signal_handler(catch_system_errors, timeout);
 
-    execution_exception::error_code ec = execution_exception::no_error;
-    char const* em = "";
-
-    switch(sigsetjmp(detail::signal_handler::jump_buffer(), 1)) {
-    case 0:
+    if(sigsetjmp(detail::signal_handler::jump_buffer(), 1) == 0) {
         // After the jump target exists, so that a signal left pending by
         // an earlier test case lands here.
         local_signal_handler.unblock_signals();
         return m_custom_translators ? (*m_custom_translators)(F) : F();
-    case SIGALRM:
-        ec = execution_exception::timeout_error;
-        em = "signal: SIGALRM (timeout while executing function)";
-        break;
-    case SIGTRAP:
-        ec = execution_exception::system_error;
-        em = "signal: SIGTRAP (perhaps integer divide by zero)";
-        break;
-    case SIGFPE:
-        ec = execution_exception::system_error;
-        em = "signal: SIGFPE (arithmetic exception)";
-        break;
-    case SIGABRT:
-        ec = execution_exception::system_error;
-        em = "signal: SIGABRT (application abort requested)";
-        break;
-    case SIGSEGV:
-    case SIGBUS:
-        ec = execution_exception::system_fatal_error;
-        em = "signal: memory access violation";
-        break;
-    default:
-        ec = execution_exception::system_error;
-        em = "signal: unrecognized signal";
     }
-
-    if(ec != execution_exception::no_error)
-        throw detail::unix_signal_exception(ec, em);
-
-    return 0;
+    detail::handled_signal const caught = detail::caught_signal(local_signal_handler.caught_signal());
+    throw detail::unix_signal_exception(caught.code, caught.message);
 }
 
 int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
@@ -313,5 +318,5 @@ void detect_memory_leak(long)
 // Returns to the innermost monitored call, whichever scope installed it.
 extern "C" void execution_monitor_signal_handler(int sig)
 {
-    siglongjmp(orvex::detail::signal_handler::jump_buffer(), sig);
+    orvex::detail::signal_handler::jump_for(sig);
 }
