@@ -22,7 +22,7 @@ inline std::uintmax_t recurse(std::uintmax_t depth)
     frame[depth % sizeof(frame)] = 1;
     if(depth == s_depth_limit)
         return depth;
-    return recurse(depth + 1) + frame[depth % sizeof(frame)];
+    return recurse(depth + 1) + static_cast<unsigned char>(frame[depth % sizeof(frame)]);
 }
 
 // A stack without limit would swallow memory before it overflows.

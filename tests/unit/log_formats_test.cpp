@@ -285,7 +285,7 @@ TEST(XmlLogFormatter, BuildTextsAreTheHumanReadableOnes)
     ASSERT_TRUE(std::regex_match(ts, t, std::regex("Platform: (.*)\nCompiler: (.*)\nSTL     : (.*)\nOrvex   : (.*)\n")));
     ASSERT_TRUE(std::regex_match(
         xs, x, std::regex("<BuildInfo platform=\"(.*)\" compiler=\"(.*)\" stl=\"(.*)\" orvex=\"(.*)\"/>")));
-    for(int i = 1; i <= 4; ++i)
+    for(std::size_t i = 1; i <= 4; ++i)
         EXPECT_EQ(t[i].str(), x[i].str());
 }
 

@@ -469,7 +469,8 @@ TEST_F(Results, InvalidFormatsAreIgnored)
     calls_t calls;
     results_reporter::set_format(new recording_format(calls));
     results_reporter::set_format(static_cast<results_reporter::format*>(nullptr));
-    results_reporter::set_format(static_cast<output_format>(2));
+    int volatile no_such_format = 2;
+    results_reporter::set_format(static_cast<output_format>(no_such_format));
     results_reporter::make_report(CONFIRMATION_REPORT, root->p_id);
     EXPECT_EQ(calls_t({"begin", "=root", "end"}), calls);
 

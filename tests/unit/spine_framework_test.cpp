@@ -496,7 +496,7 @@ TEST_F(FrameworkRun, SeededRunsShuffleAfterCountingAndLogTheSeed)
             g_log_output.str("");
             // Whatever the generator's state, the counting walk comes first
             // and the real walk starts right after the seeding.
-            std::srand(999 + walk);
+            std::srand(static_cast<unsigned>(999 + walk));
             framework::run(m);
             EXPECT_EQ(started_cases(), expected);
             EXPECT_EQ(g_log_output.str(), c.message);

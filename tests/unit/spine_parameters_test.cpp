@@ -52,10 +52,10 @@ struct arguments {
     {
         std::vector<std::string> out;
         for(int i = 0; i < m_argc; ++i)
-            out.push_back(m_argv[i] ? m_argv[i] : "<null>");
+            out.push_back(m_argv[static_cast<std::size_t>(i)] ? m_argv[static_cast<std::size_t>(i)] : "<null>");
         return out;
     }
-    bool terminated() const { return m_argv[m_argc] == nullptr; }
+    bool terminated() const { return m_argv[static_cast<std::size_t>(m_argc)] == nullptr; }
 
     std::vector<std::string> m_storage;
     std::vector<char*> m_argv;
