@@ -36,6 +36,17 @@ int random_seed();
 // counts as its code minus the code of '0', so no text is rejected.
 long interpret_long(const_string from);
 
+// --- Outputs for CI: where the log and the report go, the JUnit file, colour.
+// An empty sink or JUnit file means the default (the log on stdout, the
+// report on stderr, no JUnit file).
+
+enum color_output_choice { COLOR_AUTO, COLOR_YES, COLOR_NO };
+
+const_string log_sink();
+const_string report_sink();
+const_string junit_file();
+color_output_choice color_output();
+
 } // namespace runtime_config
 
 } // namespace unit_test

@@ -7,6 +7,8 @@
 #include <orvex/test/results_reporter.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "ci/ci_outputs.hpp"
+
 #include <iostream>
 #include <stdexcept>
 
@@ -19,6 +21,9 @@ int main(int argc, char* argv[])
         framework::run();
         results_reporter::make_report();
 
+        // An output that could not be written fails the run.
+        if(!ci::outputs_complete())
+            return orvex::exit_exception_failure;
         return runtime_config::no_result_code()
                    ? orvex::exit_success
                    : results_collector.results(framework::master_test_suite().p_id).result_code();

@@ -15,6 +15,7 @@
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "ci/ci_outputs.hpp"
 #include "framework/framework_detail.hpp"
 
 #include <cstdio>
@@ -137,6 +138,16 @@ public:
     bool m_test_in_progress;
 
     std::vector<test_observer*> m_observers;
+    std::vector<test_observer const*> m_observers_blind_to_passes;
+
+    bool is_blind_to_passes(test_observer const* to) const
+    {
+        for(test_observer const* blind : m_observers_blind_to_passes) {
+            if(blind == to)
+                return true;
+        }
+        return false;
+    }
     // Whether the observers leave a passed assertion to the inline path: the
     // collector counts it once, the log and the progress bar do nothing with
     // it; any other observer needs the full way.
@@ -149,7 +160,7 @@ public:
         for(test_observer* to : m_observers) {
             if(to == &results_collector)
                 ++collectors;
-            else if(to != &unit_test_log && to != &progress_monitor)
+            else if(to != &unit_test_log && to != &progress_monitor && !is_blind_to_passes(to))
                 others_silent = false;
         }
         m_observers_count_quietly = collectors == 1 && others_silent;
@@ -247,6 +258,7 @@ void init(int argc, char* argv[])
     register_observer(unit_test_log);
     if(runtime_config::show_progress())
         register_observer(progress_monitor);
+    ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
 
     if(runtime_config::detect_memory_leak() > 0)
         orvex::detect_memory_leak(runtime_config::detect_memory_leak());
@@ -389,6 +401,12 @@ void test_unit_aborted()
 } // namespace framework
 
 namespace ut_detail {
+
+void register_observer_blind_to_passes(test_observer& to)
+{
+    s_frk_impl().m_observers_blind_to_passes.push_back(&to);
+    framework::register_observer(to);
+}
 
 bool is_registered(test_unit_id id)
 {

@@ -6,7 +6,14 @@
 
 namespace orvex {
 namespace unit_test {
+
+class test_observer;
+
 namespace ut_detail {
+
+// Registers an observer that does nothing with passed assertions, so that
+// passing checks keep their inline path.
+void register_observer_blind_to_passes(test_observer& to);
 
 // Whether a unit with this id is registered.
 bool is_registered(test_unit_id id);

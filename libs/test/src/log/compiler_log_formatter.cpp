@@ -6,6 +6,7 @@
 #include <orvex/test/utils/basic_cstring/io.hpp>
 
 #include "log/build_info.hpp"
+#include "terminal/colour.hpp"
 
 #include <ostream>
 
@@ -25,6 +26,9 @@ void print_unit(std::ostream& output, test_unit const& tu)
 {
     output << tu.p_type_name.get() << " \"" << tu.p_name.get() << '"';
 }
+
+// Whether the entry being written started a colour.
+bool s_entry_coloured = false;
 
 } // namespace
 
@@ -78,6 +82,9 @@ void compiler_log_formatter::test_unit_skipped(std::ostream& output, test_unit c
 void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,
                                            const_string explanation)
 {
+    bool const coloured = terminal::log_colour();
+    if(coloured)
+        terminal::start(output, terminal::colour::red);
     print_prefix(output, "unknown location", 0);
     output << "fatal error in ";
     print_running_case(output);
@@ -93,6 +100,8 @@ void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_
         output << "last checkpoint: " << checkpoint_data.m_message;
     }
 
+    if(coloured)
+        terminal::reset(output);
     output << std::endl;
 }
 
@@ -104,6 +113,12 @@ void compiler_log_formatter::log_entry_start(std::ostream& output, log_entry_dat
     if(let == ORVEX_UTL_ET_MESSAGE)
         return;
 
+    s_entry_coloured = terminal::log_colour();
+    if(s_entry_coloured) {
+        terminal::start(output, let == ORVEX_UTL_ET_INFO      ? terminal::colour::green
+                                : let == ORVEX_UTL_ET_WARNING ? terminal::colour::yellow
+                                                              : terminal::colour::red);
+    }
     print_prefix(output, entry_data.m_file, entry_data.m_line);
     switch(let) {
     case ORVEX_UTL_ET_INFO:
@@ -129,6 +144,10 @@ void compiler_log_formatter::log_entry_value(std::ostream& output, const_string 
 
 void compiler_log_formatter::log_entry_finish(std::ostream& output)
 {
+    if(s_entry_coloured) {
+        terminal::reset(output);
+        s_entry_coloured = false;
+    }
     output << std::endl;
 }
 

@@ -9,6 +9,8 @@
 #include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
 
+#include "log/log_listener.hpp"
+
 #include <iostream>
 #include <memory>
 
@@ -21,7 +23,7 @@ struct unit_test_log_impl {
     unit_test_log_impl()
         : m_stream(&std::cout), m_stream_state_saver(new io::ios_base_all_saver(std::cout)),
           m_threshold_level(log_all_errors), m_log_formatter(new output::compiler_log_formatter),
-          m_entry_in_progress(false)
+          m_entry_in_progress(false), m_listener(nullptr), m_listened_entry(false), m_flush_each_entry(false)
     {
         mirror_stream_state();
     }
@@ -33,13 +35,29 @@ struct unit_test_log_impl {
     bool m_entry_in_progress;
     log_entry_data m_entry_data;
     log_checkpoint_data m_checkpoint_data;
+    ut_detail::log_entry_listener* m_listener;
+    bool m_listened_entry; // the listener heard the start of the current entry
+    bool m_flush_each_entry;
 
     void end_entry()
     {
+        if(m_listened_entry) {
+            m_listened_entry = false;
+            m_listener->error_entry_finish();
+        }
         if(m_entry_in_progress) {
             m_log_formatter->log_entry_finish(*m_stream);
             set_entry_in_progress(false);
+            written();
         }
+    }
+
+    // After each complete entry or event: a run killed later still leaves
+    // everything up to here in a file or pipe.
+    void written()
+    {
+        if(m_flush_each_entry)
+            m_stream->flush();
     }
 
     void set_entry_in_progress(bool in_progress)
@@ -132,11 +150,13 @@ void unit_test_log_t::test_start(counter_t test_cases_amount)
     if(runtime_config::show_build_info())
         impl.m_log_formatter->log_build_info(*impl.m_stream);
     impl.set_entry_in_progress(false);
+    impl.written();
 }
 
 void unit_test_log_t::test_finish()
 {
     s_log_impl().m_log_formatter->log_finish(*s_log_impl().m_stream);
+    s_log_impl().written();
 }
 
 void unit_test_log_t::test_aborted()
@@ -151,6 +171,7 @@ void unit_test_log_t::test_unit_start(test_unit const& tu)
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_log_formatter->test_unit_start(*impl.m_stream, tu);
+    impl.written();
 }
 
 void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed)
@@ -161,6 +182,7 @@ void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapse
     impl.m_checkpoint_data.clear();
     impl.end_entry();
     impl.m_log_formatter->test_unit_finish(*impl.m_stream, tu, elapsed);
+    impl.written();
 }
 
 void unit_test_log_t::test_unit_skipped(test_unit const& tu)
@@ -170,6 +192,7 @@ void unit_test_log_t::test_unit_skipped(test_unit const& tu)
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_log_formatter->test_unit_skipped(*impl.m_stream, tu);
+    impl.written();
 }
 
 void unit_test_log_t::test_unit_aborted(test_unit const&)
@@ -186,11 +209,14 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
                                                                                : log_fatal_errors;
     unit_test_log_impl& impl = s_log_impl();
+    if(impl.m_listener)
+        impl.m_listener->exception_logged(ex, impl.m_checkpoint_data);
     if(l < impl.m_threshold_level)
         return;
 
     impl.end_entry();
     impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
+    impl.written();
 }
 
 // ---------------------------------------------------------------------------
@@ -288,11 +314,22 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value)
 {
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
-    if(impl.m_entry_data.m_level < impl.m_threshold_level || value.is_empty())
+    if(value.is_empty())
         return *this;
 
     unit_test_log_formatter::log_entry_types let;
     if(!entry_type_of(impl.m_entry_data.m_level, let))
+        return *this;
+
+    if(impl.m_listener && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR) {
+        if(!impl.m_listened_entry) {
+            impl.m_listened_entry = true;
+            impl.m_listener->error_entry_start(impl.m_entry_data, let == unit_test_log_formatter::ORVEX_UTL_ET_FATAL_ERROR);
+        }
+        impl.m_listener->error_entry_value(value);
+    }
+
+    if(impl.m_entry_data.m_level < impl.m_threshold_level)
         return *this;
 
     // An entry starts at its first written value.
@@ -319,10 +356,26 @@ bool unit_test_log_t::passes_are_quiet() const
 bool unit_test_log_t::is_shown(log_level l) const
 {
     unit_test_log_formatter::log_entry_types let;
-    return l >= s_log_impl().m_threshold_level && entry_type_of(l, let);
+    if(!entry_type_of(l, let))
+        return false;
+    // The listener hears error entries whatever the threshold.
+    return l >= s_log_impl().m_threshold_level
+           || (s_log_impl().m_listener && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR);
 }
 
 namespace ut_detail {
+
+void set_log_entry_listener(log_entry_listener* listener)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_listener = listener;
+}
+
+void set_log_flush_each_entry(bool flush)
+{
+    s_log_impl().m_flush_each_entry = flush;
+}
 
 entry_value_collector::~entry_value_collector()
 {

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -57,6 +58,8 @@ output_format s_log_format;
 long s_detect_mem_leaks;
 unsigned int s_random_seed;
 
+const_string take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv);
+
 // The value of one parameter: the first matching --name=value argument,
 // which is then removed from argv, or else the environment variable.
 const_string retrieve_framework_parameter(const_string parameter_name, int* argc, char** argv)
@@ -68,8 +71,14 @@ const_string retrieve_framework_parameter(const_string parameter_name, int* argc
         "--log_format", OUTPUT_FORMAT, "--output_format", DETECT_MEM_LEAK, "--detect_memory_leak", RANDOM_SEED,
         "--random", "");
 
+    return take_parameter(parameter_name, parameter_2_cla_name_map[parameter_name], argc, argv);
+}
+
+// The first --name=value argument of that name, then removed from argv, or
+// else the environment variable.
+const_string take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv)
+{
     if(argc && argv) {
-        const_string const cla_name = parameter_2_cla_name_map[parameter_name];
         if(!cla_name.is_empty()) {
             for(int i = 1; i < *argc; ++i) {
                 const_string const arg(argv[i]);
@@ -101,6 +110,31 @@ unsigned int lexical_cast_unsigned(const_string text)
     if(!source || source.peek() != std::char_traits<char>::eof())
         throw bad_lexical_cast();
     return value;
+}
+
+// --- Outputs for CI ---------------------------------------------------------
+
+const_string s_log_sink;
+const_string s_report_sink;
+const_string s_junit_file;
+color_output_choice s_color_output = COLOR_AUTO;
+
+void init_ci_outputs(int* argc, char** argv)
+{
+    s_log_sink = take_parameter("ORVEX_TEST_LOG_SINK", "--log_sink", argc, argv);
+    s_report_sink = take_parameter("ORVEX_TEST_REPORT_SINK", "--report_sink", argc, argv);
+    s_junit_file = take_parameter("ORVEX_TEST_JUNIT_FILE", "--junit_file", argc, argv);
+
+    const_string const color = take_parameter("ORVEX_TEST_COLOR_OUTPUT", "--color_output", argc, argv);
+    if(color.is_empty() || color == "auto")
+        s_color_output = COLOR_AUTO;
+    else if(color == "yes")
+        s_color_output = COLOR_YES;
+    else if(color == "no")
+        s_color_output = COLOR_NO;
+    else
+        throw std::logic_error("invalid value \"" + std::string(color.begin(), color.size())
+                               + "\" of --color_output: use yes, no or auto");
 }
 
 } // namespace
@@ -143,6 +177,8 @@ void init(int* argc, char** argv)
 
     const_string const ml_str = retrieve_framework_parameter(DETECT_MEM_LEAK, argc, argv);
     s_detect_mem_leaks = ml_str.is_empty() ? 1 : interpret_long(ml_str);
+
+    init_ci_outputs(argc, argv);
 }
 
 long interpret_long(const_string from)
@@ -171,6 +207,11 @@ output_format report_format() { return s_report_format; }
 output_format log_format() { return s_log_format; }
 long detect_memory_leak() { return s_detect_mem_leaks; }
 int random_seed() { return static_cast<int>(s_random_seed); }
+
+const_string log_sink() { return s_log_sink; }
+const_string report_sink() { return s_report_sink; }
+const_string junit_file() { return s_junit_file; }
+color_output_choice color_output() { return s_color_output; }
 
 } // namespace runtime_config
 } // namespace unit_test

@@ -7,6 +7,7 @@
 #include <orvex/test/utils/custom_manip.hpp>
 
 #include "results/result_word.hpp"
+#include "terminal/colour.hpp"
 
 #include <iomanip>
 #include <ostream>
@@ -44,10 +45,53 @@ void print_stat_value(std::ostream& ostr, counter_t v, counter_t indent, counter
     ostr << ' ' << res << '\n';
 }
 
+// Starts the colour of a result line, when the report has colour: green
+// for a pass, red for a failure, none for a skip. True when one started.
+bool start_result_colour(std::ostream& ostr, test_results const& tr)
+{
+    if(!terminal::report_colour() || (tr.p_skipped && !tr.passed()))
+        return false;
+    terminal::start(ostr, tr.passed() ? terminal::colour::green : terminal::colour::red);
+    return true;
+}
+
+void end_result_colour(std::ostream& ostr, bool started)
+{
+    if(started)
+        terminal::reset(ostr);
+}
+
 // " failure" or " failures" after a count.
 char const* failures_word(counter_t n)
 {
     return n == 1 ? " failure" : " failures";
+}
+
+// The confirmation line without its end.
+void write_confirmation(test_unit const& tu, test_results const& tr, std::ostream& ostr)
+{
+    if(tr.passed()) {
+        ostr << "*** No errors detected";
+        return;
+    }
+
+    if(tr.p_skipped) {
+        ostr << "*** Test " << tu.p_type_name << " skipped ";
+        return;
+    }
+
+    if(tr.p_assertions_failed.get() == 0) {
+        ostr << "*** errors detected in test " << tu.p_type_name << " " << quote() << tu.p_name.get()
+             << "; see standard output for details";
+        return;
+    }
+
+    ostr << "*** " << tr.p_assertions_failed << failures_word(tr.p_assertions_failed) << " detected";
+
+    if(tr.p_expected_failures.get() > 0)
+        ostr << " (" << tr.p_expected_failures << failures_word(tr.p_expected_failures) << " expected)";
+
+    ostr << " in test " << tu.p_type_name << " " << quote() << tu.p_name.get();
 }
 
 } // namespace
@@ -68,10 +112,12 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
     test_results const& tr = results_collector.results(tu.p_id);
 
     print_indent(ostr, m_indent);
+    bool const coloured = start_result_colour(ostr, tr);
     ostr << "Test " << (tu.p_type == tut_case ? "case " : "suite ") << quote() << tu.p_name.get() << ' '
          << result_word(tr);
 
     if(tr.p_skipped) {
+        end_result_colour(ostr, coloured);
         ostr << '\n';
         m_indent += 2;
         return;
@@ -84,6 +130,7 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
     if(total_assertions > 0 || total_tc > 0)
         ostr << " with:";
 
+    end_result_colour(ostr, coloured);
     ostr << '\n';
     m_indent += 2;
 
@@ -106,29 +153,12 @@ void plain_report_formatter::do_confirmation_report(test_unit const& tu, std::os
 {
     test_results const& tr = results_collector.results(tu.p_id);
 
-    if(tr.passed()) {
-        ostr << "*** No errors detected\n";
-        return;
-    }
-
-    if(tr.p_skipped) {
-        ostr << "*** Test " << tu.p_type_name << " skipped \n";
-        return;
-    }
-
-    if(tr.p_assertions_failed.get() == 0) {
-        ostr << "*** errors detected in test " << tu.p_type_name << " " << quote() << tu.p_name.get()
-             << "; see standard output for details\n";
-        return;
-    }
-
-    ostr << "*** " << tr.p_assertions_failed << failures_word(tr.p_assertions_failed) << " detected";
-
-    if(tr.p_expected_failures.get() > 0)
-        ostr << " (" << tr.p_expected_failures << failures_word(tr.p_expected_failures) << " expected)";
-
-    ostr << " in test " << tu.p_type_name << " " << quote() << tu.p_name.get() << "\n";
+    bool const coloured = start_result_colour(ostr, tr);
+    write_confirmation(tu, tr, ostr);
+    end_result_colour(ostr, coloured);
+    ostr << '\n';
 }
+
 
 } // namespace output
 } // namespace unit_test

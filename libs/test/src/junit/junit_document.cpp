@@ -1,0 +1,230 @@
+// Layout and emission of the JUnit file.
+#include "junit/junit_document.hpp"
+
+#include "junit/fd_writer.hpp"
+#include "junit/junit_names.hpp"
+#include "junit/wall_clock.hpp"
+
+#include <orvex/test/framework.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <atomic>
+#include <map>
+#include <sstream>
+
+namespace orvex {
+namespace unit_test {
+namespace junit {
+
+namespace {
+
+std::string escaped_attribute(std::string const& text)
+{
+    std::ostringstream out;
+    write_attribute_text(out, text);
+    return out.str();
+}
+
+void put_signal(fd_writer& out, int sig)
+{
+    out.put_unsigned(static_cast<std::uint64_t>(sig));
+}
+
+} // namespace
+
+void junit_document::build(test_suite const& master, std::string const& program, std::string const& suite_attributes)
+{
+    m_suites.clear();
+    m_cases.clear();
+    m_suite_attributes = suite_attributes;
+    add_suite(master, program);
+}
+
+void junit_document::add_suite(test_suite const& suite, std::string const& path)
+{
+    std::size_t const own = m_suites.size();
+    m_suites.push_back(suite_slot());
+    m_suites[own].name = escaped_attribute(path);
+    std::string const classname = " classname=\"" + m_suites[own].name + "\" name=\"";
+
+    std::map<std::string, unsigned> case_names;
+    std::map<std::string, unsigned> suite_names;
+    for(test_unit_id id : suite.members()) {
+        test_unit const& tu = framework::get(id, tut_any);
+        if(tu.p_type == tut_case) {
+            case_slot c;
+            c.id = id;
+            c.ids = classname + escaped_attribute(unit_name(tu.p_name.get(), ++case_names[tu.p_name.get()])) + '"';
+            m_suites[own].cases.push_back(m_cases.size());
+            m_cases.push_back(c);
+        } else {
+            add_suite(static_cast<test_suite const&>(tu),
+                      path + '/' + unit_name(tu.p_name.get(), ++suite_names[tu.p_name.get()]));
+        }
+    }
+}
+
+std::size_t junit_document::next_slot_of(test_unit_id id) const
+{
+    for(std::size_t i = 0; i < m_cases.size(); ++i) {
+        if(m_cases[i].id == id && m_cases[i].state == pending_state)
+            return i;
+    }
+    return no_slot;
+}
+
+void junit_document::start(std::size_t slot, std::uint64_t now_microseconds)
+{
+    m_running_problems_index = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m_running_problems[0].clear();
+    m_running_problems[1].clear();
+    m_last_problem_line.clear();
+    m_cases[slot].start_microseconds = now_microseconds;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m_cases[slot].state = running_state;
+    m_running_slot = static_cast<std::sig_atomic_t>(slot);
+}
+
+void junit_document::finish(std::size_t slot, std::string const& element, case_outcome outcome, std::uint64_t elapsed)
+{
+    case_slot& c = m_cases[slot];
+    c.element = element;
+    c.elapsed_microseconds = elapsed;
+    c.outcome = outcome;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    c.state = finished_state;
+    if(m_running_slot == static_cast<std::sig_atomic_t>(slot))
+        m_running_slot = -1;
+}
+
+void junit_document::add_running_problem_line(std::string const& line)
+{
+    std::sig_atomic_t const next = 1 - m_running_problems_index;
+    m_running_problems[next] += m_last_problem_line;
+    m_running_problems[next] += line;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m_running_problems_index = next;
+    m_last_problem_line = line;
+}
+
+// A case that never started is left out of a run that ended normally: it
+// was not selected.
+bool junit_document::shown(case_slot const& c, run_ending const& ending) const
+{
+    return c.state != pending_state || ending.kind != run_ending::normal;
+}
+
+void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const
+{
+    if(c.state == finished_state) {
+        out.put(c.element);
+        return;
+    }
+
+    out.put("    <testcase");
+    out.put(c.ids);
+    out.put(" time=\"");
+    out.put_seconds(c.state == running_state ? now - c.start_microseconds : 0);
+    out.put("\">");
+
+    if(c.state == pending_state) {
+        out.put("<skipped message=\"");
+        switch(ending.kind) {
+        case run_ending::critical_error:
+            out.put("not run: a critical error ended the run");
+            break;
+        case run_ending::exit_call:
+            out.put("not run: the program exited before this case");
+            break;
+        default:
+            out.put("not run: the run was killed by signal ");
+            put_signal(out, ending.signal_number);
+            break;
+        }
+        out.put("\"/></testcase>\n");
+        return;
+    }
+
+    // The running case: what it had reported, then how it ended.
+    char const* const type = ending.kind == run_ending::signal ? "signal" : "exit";
+    out.put("<error message=\"");
+    if(ending.kind == run_ending::signal) {
+        out.put("killed by signal ");
+        put_signal(out, ending.signal_number);
+    } else {
+        out.put("the program exited while the case ran");
+    }
+    out.put("\" type=\"");
+    out.put(type);
+    out.put("\">");
+    out.put(m_running_problems[m_running_problems_index]);
+    if(ending.kind == run_ending::signal) {
+        out.put("killed by signal ");
+        put_signal(out, ending.signal_number);
+        out.put(" while the case ran");
+    } else {
+        out.put("the program exited while the case ran");
+    }
+    out.put("\n</error></testcase>\n");
+}
+
+void junit_document::emit(fd_writer& out, run_ending const& ending) const
+{
+    out.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites>\n");
+
+    std::uint64_t id = 0;
+    std::uint64_t const now = monotonic_microseconds();
+    for(suite_slot const& s : m_suites) {
+        std::uint64_t tests = 0, failures = 0, errors = 0, skipped = 0, microseconds = 0;
+        for(std::size_t index : s.cases) {
+            case_slot const& c = m_cases[index];
+            if(!shown(c, ending))
+                continue;
+            ++tests;
+            if(c.state == finished_state) {
+                microseconds += c.elapsed_microseconds;
+                failures += c.outcome == outcome_failure;
+                errors += c.outcome == outcome_error;
+                skipped += c.outcome == outcome_skipped;
+            } else if(c.state == running_state) {
+                microseconds += now - c.start_microseconds;
+                ++errors;
+            } else {
+                ++skipped;
+            }
+        }
+        if(tests == 0)
+            continue;
+
+        out.put("  <testsuite name=\"");
+        out.put(s.name);
+        out.put("\" tests=\"");
+        out.put_unsigned(tests);
+        out.put("\" failures=\"");
+        out.put_unsigned(failures);
+        out.put("\" errors=\"");
+        out.put_unsigned(errors);
+        out.put("\" skipped=\"");
+        out.put_unsigned(skipped);
+        out.put("\" time=\"");
+        out.put_seconds(microseconds);
+        out.put("\"");
+        out.put(m_suite_attributes);
+        out.put(" package=\"");
+        out.put(s.name);
+        out.put("\" id=\"");
+        out.put_unsigned(id++);
+        out.put("\">\n    <properties/>\n");
+        for(std::size_t index : s.cases) {
+            if(shown(m_cases[index], ending))
+                emit_case(out, m_cases[index], ending, now);
+        }
+        out.put("    <system-out/>\n    <system-err/>\n  </testsuite>\n");
+    }
+    out.put("</testsuites>\n");
+}
+
+} // namespace junit
+} // namespace unit_test
+} // namespace orvex

@@ -1,0 +1,93 @@
+// The JUnit file as it stands: one testsuite per suite that holds test
+// cases, each case's element as soon as it ended, and what to say about the
+// case that runs and those that never started. Everything but the counts is
+// text made in advance, so that emit, which only reads and calls write(2),
+// can run in a signal handler.
+#ifndef ORVEX_TEST_SRC_JUNIT_DOCUMENT_HPP
+#define ORVEX_TEST_SRC_JUNIT_DOCUMENT_HPP
+
+#include <orvex/test/detail/global_typedef.hpp>
+
+#include "junit/junit_case.hpp"
+
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace unit_test {
+
+class test_suite;
+
+namespace junit {
+
+class fd_writer;
+
+// How the run ended, for the cases it did not finish.
+struct run_ending {
+    enum kind_t { normal, critical_error, exit_call, signal } kind;
+    int signal_number;
+};
+
+class junit_document {
+public:
+    static std::size_t const no_slot = static_cast<std::size_t>(-1);
+
+    // Lays out the tree under master; program stands for the master suite.
+    // suite_attributes follow the counts of every testsuite.
+    void build(test_suite const& master, std::string const& program, std::string const& suite_attributes);
+
+    // The slot of the first occurrence of this case that has not started.
+    std::size_t next_slot_of(test_unit_id id) const;
+    std::string const& ids(std::size_t slot) const { return m_cases[slot].ids; }
+    bool finished(std::size_t slot) const { return m_cases[slot].state == finished_state; }
+
+    void start(std::size_t slot, std::uint64_t now_microseconds);
+    void finish(std::size_t slot, std::string const& element, case_outcome outcome, std::uint64_t elapsed);
+    // Adds one body line (with its newline) to the running case's problems.
+    void add_running_problem_line(std::string const& line);
+
+    // The whole file. Async-signal-safe.
+    void emit(fd_writer& out, run_ending const& ending) const;
+
+private:
+    enum { pending_state, running_state, finished_state };
+
+    struct case_slot {
+        test_unit_id id;
+        std::string ids;
+        std::string element;
+        std::uint64_t start_microseconds = 0;
+        std::uint64_t elapsed_microseconds = 0;
+        volatile std::sig_atomic_t state = pending_state;
+        volatile std::sig_atomic_t outcome = outcome_passed;
+    };
+
+    struct suite_slot {
+        std::string name; // escaped
+        std::vector<std::size_t> cases;
+    };
+
+    void add_suite(test_suite const& suite, std::string const& path);
+    bool shown(case_slot const& c, run_ending const& ending) const;
+    void emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const;
+
+    std::vector<suite_slot> m_suites;
+    std::vector<case_slot> m_cases;
+    std::string m_suite_attributes;
+    // The running case's problem lines, kept twice: a new line goes to the
+    // copy that is not read, which also takes the line it lacked, then the
+    // index turns to it. A signal handler reads a complete text.
+    std::string m_running_problems[2];
+    std::string m_last_problem_line;
+    volatile std::sig_atomic_t m_running_problems_index = 0;
+    volatile std::sig_atomic_t m_running_slot = -1;
+};
+
+} // namespace junit
+} // namespace unit_test
+} // namespace orvex
+
+#endif

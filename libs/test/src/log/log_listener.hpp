@@ -1,0 +1,43 @@
+// What the log tells the library's other outputs: every error entry and
+// every caught exception, whatever the threshold; and whether each entry is
+// flushed when it ends.
+#ifndef ORVEX_TEST_SRC_LOG_LISTENER_HPP
+#define ORVEX_TEST_SRC_LOG_LISTENER_HPP
+
+#include <orvex/test/unit_test_log_formatter.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+
+namespace orvex {
+
+class execution_exception;
+
+namespace unit_test {
+namespace ut_detail {
+
+class log_entry_listener {
+public:
+    // An entry at an error level (error or fatal error) starts, gets its
+    // values, and ends.
+    virtual void error_entry_start(log_entry_data const& entry_data, bool fatal) = 0;
+    virtual void error_entry_value(const_string value) = 0;
+    virtual void error_entry_finish() = 0;
+
+    // The monitor caught ex; the checkpoint is the last one of the case.
+    virtual void exception_logged(execution_exception const& ex, log_checkpoint_data const& checkpoint) = 0;
+
+protected:
+    ~log_entry_listener() = default;
+};
+
+// At most one listener; null removes it.
+void set_log_entry_listener(log_entry_listener* listener);
+
+// Whether the log's stream is flushed at the end of every entry and test
+// unit event: set for a stream that goes to a file or a pipe.
+void set_log_flush_each_entry(bool flush);
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
+
+#endif
