@@ -69,7 +69,9 @@ std::string case_element(std::string const& ids, case_record const& record, case
     outcome = first_error ? outcome_error : outcome_failure;
     char const* const element = first_error ? "error" : "failure";
     char const* const type = first_error ? first_error->type : "check";
-    std::string const message = record.problems.empty() ? std::string("the test case failed") : record.problems.front().text;
+    std::string const message = first_error                ? first_error->text
+                                : record.problems.empty() ? std::string("the test case failed")
+                                                          : record.problems.front().text;
 
     out << "><" << element << " message=\"";
     write_attribute_text(out, message);

@@ -44,7 +44,10 @@ struct case_record {
 std::string problem_lines(std::vector<case_problem> const& problems);
 
 // The whole testcase element; ids are its classname and name attributes as
-// written (` classname="..." name="..."`). Sets outcome.
+// written (` classname="..." name="..."`). A case with problems gets one
+// element: an error when any problem is one, with the first error's text as
+// its message, else a failure with the first problem's text; the body lists
+// every problem. Sets outcome.
 std::string case_element(std::string const& ids, case_record const& record, case_outcome& outcome);
 
 // XML attribute text: the escaping of the XML outputs, with line breaks and

@@ -145,6 +145,7 @@ void junit_writer::test_unit_start(test_unit const& tu)
     m_running_slot = m_document.next_slot_of(tu.p_id);
     m_record.clear();
     m_entry_open = false;
+    m_checkpoint_line.clear();
     m_running_start = monotonic_microseconds();
     if(m_running_slot != junit_document::no_slot)
         m_document.start(m_running_slot, m_running_start);
@@ -217,7 +218,17 @@ void junit_writer::error_entry_finish()
     add_problem(m_entry);
 }
 
-void junit_writer::exception_logged(execution_exception const& ex, log_checkpoint_data const& checkpoint)
+void junit_writer::checkpoint_set(log_checkpoint_data const& checkpoint)
+{
+    if(m_running_slot == junit_document::no_slot)
+        return;
+    m_checkpoint_line.clear();
+    if(!checkpoint.m_message.empty())
+        m_checkpoint_line = checkpoint.m_file + '(' + std::to_string(checkpoint.m_line)
+                        + "): last checkpoint: " + checkpoint.m_message;
+}
+
+void junit_writer::exception_logged(execution_exception const& ex)
 {
     if(m_running_slot == junit_document::no_slot)
         return;
@@ -228,10 +239,8 @@ void junit_writer::exception_logged(execution_exception const& ex, log_checkpoin
     problem.text = ex.what().is_empty() ? std::string("uncaught exception, system error or abort requested")
                                         : std::string(ex.what().begin(), ex.what().size());
     problem.line = "unknown location(0): fatal error: " + problem.text;
-    if(!checkpoint.m_message.empty()) {
-        problem.line += '\n' + checkpoint.m_file + '(' + std::to_string(checkpoint.m_line)
-                        + "): last checkpoint: " + checkpoint.m_message;
-    }
+    if(!m_checkpoint_line.empty())
+        problem.line += '\n' + m_checkpoint_line;
     add_problem(problem);
 }
 

@@ -38,7 +38,8 @@ public:
     void error_entry_start(log_entry_data const& entry_data, bool fatal) override;
     void error_entry_value(const_string value) override;
     void error_entry_finish() override;
-    void exception_logged(execution_exception const& ex, log_checkpoint_data const& checkpoint) override;
+    void checkpoint_set(log_checkpoint_data const& checkpoint) override;
+    void exception_logged(execution_exception const& ex) override;
 
     // Writes what is known when the run ends otherwise: from a signal
     // handler (async-signal-safe) or at exit.
@@ -64,6 +65,8 @@ private:
     case_record m_record;
     bool m_entry_open;
     case_problem m_entry;
+    // The last checkpoint set in the running case, as its body line.
+    std::string m_checkpoint_line;
 };
 
 } // namespace junit

@@ -22,8 +22,11 @@ public:
     virtual void error_entry_value(const_string value) = 0;
     virtual void error_entry_finish() = 0;
 
-    // The monitor caught ex; the checkpoint is the last one of the case.
-    virtual void exception_logged(execution_exception const& ex, log_checkpoint_data const& checkpoint) = 0;
+    // A checkpoint was set.
+    virtual void checkpoint_set(log_checkpoint_data const& checkpoint) = 0;
+
+    // The monitor caught ex.
+    virtual void exception_logged(execution_exception const& ex) = 0;
 
 protected:
     ~log_entry_listener() = default;

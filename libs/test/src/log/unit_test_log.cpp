@@ -210,7 +210,7 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
                                                                                : log_fatal_errors;
     unit_test_log_impl& impl = s_log_impl();
     if(impl.m_listener)
-        impl.m_listener->exception_logged(ex, impl.m_checkpoint_data);
+        impl.m_listener->exception_logged(ex);
     if(l < impl.m_threshold_level)
         return;
 
@@ -299,6 +299,8 @@ unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
     impl.m_checkpoint_data.m_message.assign(cp.m_message.begin(), cp.m_message.size());
     impl.m_checkpoint_data.m_file = impl.m_entry_data.m_file;
     impl.m_checkpoint_data.m_line = impl.m_entry_data.m_line;
+    if(impl.m_listener)
+        impl.m_listener->checkpoint_set(impl.m_checkpoint_data);
     return *this;
 }
 
