@@ -1,13 +1,11 @@
 # Install rules and the files that let other projects use the library: the
 # headers, liborvex_test.so with its version links, the CMake package
 # (find_package(OrvexTest CONFIG) gives Orvex::test and orvex_add_test), the
-# pkg-config file orvex-test.pc, and the JUnit converter. Every installed
-# path is relative to the install prefix, so the tree can be moved.
+# pkg-config file orvex-test.pc. Every installed path is relative to the
+# install prefix, so the tree can be moved.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/OrvexTest")
-set(ORVEX_INSTALL_JUNIT_XSL "${CMAKE_INSTALL_DATADIR}/orvex-test/orvex-junit.xsl")
-set(ORVEX_INSTALL_JUNIT "${CMAKE_INSTALL_BINDIR}/orvex-junit")
 
 # Sets out_var to the path that leads from directory from_dir to path to,
 # both relative to the install prefix. Absolute directories give the absolute
@@ -27,21 +25,6 @@ function(_orvex_relative out_var from_dir to)
   set(${out_var} "${rel}" PARENT_SCOPE)
 endfunction()
 
-# The JUnit script finds its stylesheet from its own location: in the build
-# tree the one in the source tree, once installed the installed one.
-set(ORVEX_JUNIT_XSL "${PROJECT_SOURCE_DIR}/tools/orvex-junit.xsl")
-configure_file(${PROJECT_SOURCE_DIR}/tools/orvex-junit.in ${PROJECT_BINARY_DIR}/orvex-junit @ONLY)
-_orvex_relative(ORVEX_JUNIT_XSL "${CMAKE_INSTALL_BINDIR}" "${ORVEX_INSTALL_JUNIT_XSL}")
-configure_file(${PROJECT_SOURCE_DIR}/tools/orvex-junit.in
-  ${PROJECT_BINARY_DIR}/package/orvex-junit @ONLY)
-
-# Where a project that adds this tree with add_subdirectory finds the
-# converter.
-if(NOT ORVEX_IS_TOP_LEVEL)
-  set(OrvexTest_JUNIT "${PROJECT_BINARY_DIR}/orvex-junit" PARENT_SCOPE)
-  set(OrvexTest_JUNIT_XSL "${PROJECT_SOURCE_DIR}/tools/orvex-junit.xsl" PARENT_SCOPE)
-endif()
-
 if(NOT ORVEX_INSTALL)
   return()
 endif()
@@ -59,8 +42,7 @@ install(EXPORT OrvexTestTargets
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OrvexTestConfig.cmake.in
   ${PROJECT_BINARY_DIR}/package/OrvexTestConfig.cmake
-  INSTALL_DESTINATION ${ORVEX_INSTALL_CMAKEDIR}
-  PATH_VARS ORVEX_INSTALL_JUNIT ORVEX_INSTALL_JUNIT_XSL)
+  INSTALL_DESTINATION ${ORVEX_INSTALL_CMAKEDIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/OrvexTestConfigVersion.cmake
   VERSION ${PROJECT_VERSION}
   COMPATIBILITY SameMajorVersion)
@@ -86,8 +68,3 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/orvex-test.pc.in
   ${PROJECT_BINARY_DIR}/package/orvex-test.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/package/orvex-test.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-
-install(PROGRAMS ${PROJECT_BINARY_DIR}/package/orvex-junit
-  DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/tools/orvex-junit.xsl
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/orvex-test)

@@ -64,20 +64,3 @@ function(clear_orvex_environment)
     unset(ENV{${name}})
   endforeach()
 endfunction()
-
-# What a run of the JUnit converter needs: xsltproc and xmllint found,
-# xsltproc on the PATH (the script looks for it there), no ORVEX_ variables,
-# and an empty WORK folder that also takes the converter's scratch files.
-macro(prepare_junit_conversion)
-  foreach(tool XSLTPROC XMLLINT)
-    if(NOT ${tool})
-      message(FATAL_ERROR "${tool} is not installed (scripts/install-deps installs it)")
-    endif()
-  endforeach()
-  get_filename_component(xsltproc_dir "${XSLTPROC}" DIRECTORY)
-  set(ENV{PATH} "${xsltproc_dir}:$ENV{PATH}")
-  clear_orvex_environment()
-  file(REMOVE_RECURSE "${WORK}")
-  file(MAKE_DIRECTORY "${WORK}")
-  set(ENV{TMPDIR} "${WORK}")
-endmacro()

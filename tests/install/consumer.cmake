@@ -118,13 +118,10 @@ check_program(by_hand "${by_hand}" 0 pass)
 check_program(consumer_pass "${consumer_pass}" 0 pass_suites --log_level=test_suite)
 check_program(consumer_fail "${consumer_fail}" 201 fail)
 
-if(MODE STREQUAL "subdirectory")
-  # The JUnit converter of the build tree, on the failing program's log.
-  execute_process(COMMAND "${consumer_fail}" --log_format=XML --log_level=all
-    WORKING_DIRECTORY "${WORK}" OUTPUT_FILE "${WORK}/fail.log" RESULT_VARIABLE rc)
-  expect_equal("subdirectory: exit code of consumer_fail with an XML log" "${rc}" "201")
-  set(ENV{TMPDIR} "${WORK}")
-  run_ok(junit "${build}/orvex/orvex-junit" "${WORK}/fail.log")
-  expect_match("subdirectory: orvex-junit of the build tree" "${junit_OUT}"
-    "<testcase name=\"test_main_caller\\( argc, argv \\)\" classname=\"Test Program\" time=\"[0-9.]+\">\n *<failure message=\"[^\"]*fail.cpp\\(6\\): check 6 \\* 7 == 41 failed \\[42 != 41\\]\" type=\"Error\">")
-endif()
+# The JUnit file the library writes, beside the console output.
+execute_process(COMMAND "${consumer_fail}" --junit_file=fail.xml
+  WORKING_DIRECTORY "${WORK}" OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE rc)
+expect_equal("${MODE}: exit code of consumer_fail with a JUnit file" "${rc}" "201")
+file(READ "${WORK}/fail.xml" junit)
+expect_match("${MODE}: the JUnit file of consumer_fail" "${junit}"
+  "<testcase classname=\"consumer_fail\" name=\"test_main_caller\\( argc, argv \\)\" time=\"[0-9]+[.][0-9][0-9][0-9]\"><failure message=\"check 6 \\* 7 == 41 failed \\[42 != 41\\]\" type=\"check\">")

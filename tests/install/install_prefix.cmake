@@ -54,16 +54,9 @@ foreach(file
     "${package_dir}/OrvexTestConfigVersion.cmake"
     "${package_dir}/OrvexTestTargets.cmake"
     "${package_dir}/OrvexTestAddTest.cmake"
-    "${LIBDIR}/pkgconfig/orvex-test.pc"
-    "${BINDIR}/orvex-junit"
-    "${DATADIR}/orvex-test/orvex-junit.xsl")
+    "${LIBDIR}/pkgconfig/orvex-test.pc")
   expect_exists("${file}")
 endforeach()
-
-# The converter runs from its new place (usage error: exit code 2).
-run(junit "${PREFIX}/${BINDIR}/orvex-junit" --help)
-expect_equal("orvex-junit --help exit code" "${junit_RC}" "2")
-expect_match("orvex-junit --help" "${junit_ERR}" "^usage: orvex-junit")
 
 # Relocatable: nothing installed refers to where it was built or staged.
 file(GLOB_RECURSE text_files

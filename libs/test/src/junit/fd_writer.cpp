@@ -9,19 +9,29 @@ namespace orvex {
 namespace unit_test {
 namespace junit {
 
-std::size_t format_seconds(std::uint64_t microseconds, char* text)
+namespace {
+
+// The decimal digits of value into text; returns their number.
+std::size_t format_unsigned(std::uint64_t value, char* text)
 {
-    std::uint64_t const milliseconds = (microseconds + 500) / 1000;
-    std::uint64_t seconds = milliseconds / 1000;
     char digits[24];
     std::size_t n = 0;
     do {
-        digits[sizeof(digits) - 1 - n] = static_cast<char>('0' + seconds % 10);
-        seconds /= 10;
+        digits[sizeof(digits) - 1 - n] = static_cast<char>('0' + value % 10);
+        value /= 10;
         ++n;
-    } while(seconds > 0);
+    } while(value > 0);
     for(std::size_t i = 0; i < n; ++i)
         text[i] = digits[sizeof(digits) - n + i];
+    return n;
+}
+
+} // namespace
+
+std::size_t format_seconds(std::uint64_t microseconds, char* text)
+{
+    std::uint64_t const milliseconds = (microseconds + 500) / 1000;
+    std::size_t const n = format_unsigned(milliseconds / 1000, text);
     std::uint64_t const fraction = milliseconds % 1000;
     text[n] = '.';
     text[n + 1] = static_cast<char>('0' + fraction / 100);
@@ -55,14 +65,8 @@ void fd_writer::put(char const* text)
 
 void fd_writer::put_unsigned(std::uint64_t value)
 {
-    char digits[24];
-    std::size_t n = 0;
-    do {
-        digits[sizeof(digits) - 1 - n] = static_cast<char>('0' + value % 10);
-        value /= 10;
-        ++n;
-    } while(value > 0);
-    put(digits + sizeof(digits) - n, n);
+    char text[seconds_text_size];
+    put(text, format_unsigned(value, text));
 }
 
 void fd_writer::put_seconds(std::uint64_t microseconds)
