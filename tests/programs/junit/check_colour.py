@@ -36,6 +36,9 @@ def main():
         ("unset_term", {"TERM": None}, ["--log_level=all"], "colour_terminal_plain.out"),
         ("no", {}, ["--log_level=all", "--color_output=no"], "colour_terminal_plain.out"),
         ("xml_log", {}, ["--log_level=all", "--log_format=XML"], "colour_terminal_xml.out"),
+        ("detailed_report", {}, ["--report_level=detailed"], "colour_terminal_detailed.out"),
+        # A sink in a file is not the terminal: the log there has no colour.
+        ("log_in_file", {}, ["--log_sink=log.txt"], "colour_report_coloured.out"),
     ]
     failed = False
     for name, extra, program_args, expected_name in runs:
