@@ -25,6 +25,19 @@ namespace ci {
 namespace {
 
 struct outputs {
+    // The log and the reporter outlive this object and restore their
+    // stream's state when they go: they get the standard streams back
+    // before the files close.
+    ~outputs()
+    {
+        if(junit)
+            ut_detail::set_log_entry_listener(nullptr);
+        if(!runtime_config::log_sink().is_empty())
+            unit_test_log.set_stream(std::cout);
+        if(!runtime_config::report_sink().is_empty())
+            results_reporter::set_stream(std::cerr);
+    }
+
     sinks::output_sink log_sink;
     sinks::output_sink report_sink;
     std::unique_ptr<junit::junit_writer> junit;
