@@ -1,6 +1,6 @@
-// A run that ends in the middle: the case "ending" does what the variable
-// JUNIT_ENDING names (segfault, exit, sleep, abort, sigkill, nothing), between
-// a case before it and one after it.
+// A run that ends in the middle: the case "ending" does what JUNIT_ENDING
+// names (segfault, exit, sleep, abort, sigkill; chdir: it changes directory
+// and the run ends normally), between a case before it and one after it.
 #include <orvex/test/unit_test.hpp>
 
 #include <csignal>
@@ -34,6 +34,8 @@ ORVEX_TEST(ending)
         std::abort();
     } else if(std::strcmp(what, "sigkill") == 0) {
         std::raise(SIGKILL);
+    } else if(std::strcmp(what, "chdir") == 0) {
+        ORVEX_REQUIRE(chdir("/") == 0);
     }
 }
 

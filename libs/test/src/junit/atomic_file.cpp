@@ -16,10 +16,17 @@ namespace junit {
 
 void atomic_file::prepare(std::string const& path, char const* what)
 {
+    // From the directory the run started in, whatever directory a test
+    // changes to.
     m_path = path;
+    if(!path.empty() && path[0] != '/') {
+        char cwd[4096];
+        if(getcwd(cwd, sizeof(cwd)))
+            m_path = std::string(cwd) + '/' + path;
+    }
     std::string const pid = std::to_string(static_cast<long>(getpid()));
-    m_temporary = path + "." + pid + ".tmp";
-    m_emergency_temporary = path + "." + pid + ".signal.tmp";
+    m_temporary = m_path + "." + pid + ".tmp";
+    m_emergency_temporary = m_path + "." + pid + ".signal.tmp";
 
     // A trial file now, so that a directory that cannot take the file is an
     // error before any test runs.
