@@ -80,6 +80,8 @@ void junit_document::start(std::size_t slot, std::uint64_t now_microseconds)
     m_running_problems[0].clear();
     m_running_problems[1].clear();
     m_last_problem_line.clear();
+    m_running_checkpoint[0].clear();
+    m_running_checkpoint[1].clear();
     m_cases[slot].start_microseconds = now_microseconds;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     m_cases[slot].state = running_state;
@@ -106,6 +108,14 @@ void junit_document::add_running_problem_line(std::string const& line)
     std::atomic_signal_fence(std::memory_order_seq_cst);
     m_running_problems_index = next;
     m_last_problem_line = line;
+}
+
+void junit_document::set_running_checkpoint(std::string const& line)
+{
+    std::sig_atomic_t const next = 1 - m_running_checkpoint_index;
+    m_running_checkpoint[next] = line;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m_running_checkpoint_index = next;
 }
 
 // A case that never started is left out of a run that ended normally: it
@@ -159,6 +169,11 @@ void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending co
     out.put(type);
     out.put("\">");
     out.put(m_running_problems[m_running_problems_index]);
+    std::string const& checkpoint = m_running_checkpoint[m_running_checkpoint_index];
+    if(!checkpoint.empty()) {
+        out.put(checkpoint);
+        out.put("\n");
+    }
     if(ending.kind == run_ending::signal) {
         out.put("killed by signal ");
         put_signal(out, ending.signal_number);

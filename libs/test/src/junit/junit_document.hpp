@@ -48,6 +48,8 @@ public:
     void finish(std::size_t slot, std::string const& element, case_outcome outcome, std::uint64_t elapsed);
     // Adds one body line (with its newline) to the running case's problems.
     void add_running_problem_line(std::string const& line);
+    // The running case's last checkpoint as a body line, or empty.
+    void set_running_checkpoint(std::string const& line);
 
     // The whole file. Async-signal-safe.
     void emit(fd_writer& out, run_ending const& ending) const;
@@ -82,6 +84,9 @@ private:
     // index turns to it. A signal handler reads a complete text.
     std::string m_running_problems[2];
     std::string m_last_problem_line;
+    // Its last checkpoint, kept the same way in two texts.
+    std::string m_running_checkpoint[2];
+    volatile std::sig_atomic_t m_running_checkpoint_index = 0;
     volatile std::sig_atomic_t m_running_problems_index = 0;
     volatile std::sig_atomic_t m_running_slot = -1;
 };

@@ -226,6 +226,7 @@ void junit_writer::checkpoint_set(log_checkpoint_data const& checkpoint)
     if(!checkpoint.m_message.empty())
         m_checkpoint_line = checkpoint.m_file + '(' + std::to_string(checkpoint.m_line)
                         + "): last checkpoint: " + checkpoint.m_message;
+    m_document.set_running_checkpoint(m_checkpoint_line);
 }
 
 void junit_writer::exception_logged(execution_exception const& ex)
