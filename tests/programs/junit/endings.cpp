@@ -1,13 +1,16 @@
 // A run that ends in the middle: the case "ending" does what JUNIT_ENDING
-// names (segfault, exit, sleep, abort, sigkill; chdir: it changes directory
-// and the run ends normally), between a case before it and one after it.
+// names (segfault, exit, sleep, abort, sigkill; chdir, fork: it changes
+// directory or forks, and the run ends normally), between a case before it
+// and one after it.
 #include <orvex/test/unit_test.hpp>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 ORVEX_TEST(before)
@@ -36,6 +39,20 @@ ORVEX_TEST(ending)
         std::raise(SIGKILL);
     } else if(std::strcmp(what, "chdir") == 0) {
         ORVEX_REQUIRE(chdir("/") == 0);
+    } else if(std::strcmp(what, "fork") == 0) {
+        // Children that end through exit() or a signal write no JUnit file.
+        for(int sig : {0, SIGTERM}) {
+            pid_t const child = fork();
+            if(child == 0) {
+                if(sig != 0)
+                    std::raise(sig);
+                std::exit(0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+        }
+        if(access("junit.xml", F_OK) == 0)
+            throw std::runtime_error("a child wrote the JUnit file");
     }
 }
 

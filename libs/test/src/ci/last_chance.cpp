@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace orvex {
 namespace unit_test {
@@ -20,6 +21,8 @@ std::size_t const taken_count = sizeof(taken_signals) / sizeof(taken_signals[0])
 
 saver volatile s_saver = nullptr;
 volatile std::sig_atomic_t s_saved = 0;
+// The process that runs the tests: a child made by fork() saves nothing.
+pid_t s_armed_pid = 0;
 struct sigaction s_old_actions[taken_count];
 bool s_taken[taken_count];
 bool s_exit_hooked = false;
@@ -32,7 +35,7 @@ stack_t s_old_stack;
 void run_saver(int signal_number)
 {
     saver const save = s_saver;
-    if(!save || s_saved)
+    if(!save || s_saved || getpid() != s_armed_pid)
         return;
     s_saved = 1;
     save(signal_number);
@@ -57,6 +60,7 @@ extern "C" void last_chance_at_exit()
 void arm(saver save)
 {
     s_saved = 0;
+    s_armed_pid = getpid();
     s_saver = save;
 
     // Registered at the start of the run, after the framework's own guard

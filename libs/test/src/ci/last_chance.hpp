@@ -2,7 +2,8 @@
 // framework does not see: a signal that nothing else handles (SIGTERM,
 // SIGINT, SIGHUP, SIGQUIT, or a fault signal outside a monitored call or
 // with catching off), or exit() during the run. The saver runs once; after
-// a signal, the signal then ends the process with its usual status.
+// a signal, the signal then ends the process with its usual status. A child
+// process made by fork() during the run saves nothing.
 #ifndef ORVEX_TEST_SRC_CI_LAST_CHANCE_HPP
 #define ORVEX_TEST_SRC_CI_LAST_CHANCE_HPP
 

@@ -96,8 +96,6 @@ char const* exception_type(execution_exception const& ex)
     }
 }
 
-void write_document(fd_writer& out, void const* context);
-
 struct emission {
     junit_document const* document;
     run_ending ending;
