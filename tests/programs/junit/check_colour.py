@@ -35,6 +35,9 @@ def main():
         ("dumb", {"TERM": "dumb"}, ["--log_level=all"], "colour_terminal_plain.out"),
         ("unset_term", {"TERM": None}, ["--log_level=all"], "colour_terminal_plain.out"),
         ("no", {}, ["--log_level=all", "--color_output=no"], "colour_terminal_plain.out"),
+        ("no_by_environment", {"ORVEX_TEST_COLOR_OUTPUT": "no"}, ["--log_level=all"], "colour_terminal_plain.out"),
+        ("argument_wins", {"ORVEX_TEST_COLOR_OUTPUT": "no"}, ["--log_level=all", "--color_output=auto"],
+         "colour_terminal.out"),
         ("xml_log", {}, ["--log_level=all", "--log_format=XML"], "colour_terminal_xml.out"),
         ("detailed_report", {}, ["--report_level=detailed"], "colour_terminal_detailed.out"),
         # A sink in a file is not the terminal: the log there has no colour.

@@ -37,7 +37,9 @@ def run_program(args, extra_args, work, junit_name):
         key, _, value = item.partition("=")
         env[key] = value.replace("@WORK@", work)
     command = [args.program]
-    if not args.bazel:
+    if args.by_environment:
+        env["ORVEX_TEST_JUNIT_FILE"] = junit_name
+    elif not args.bazel:
         command.append("--junit_file=" + junit_name)
     command += extra_args + [a.replace("@WORK@", work) for a in args.args]
     with open(os.path.join(work, "stdout.txt"), "wb") as out, open(os.path.join(work, "stderr.txt"), "wb") as err:
@@ -189,6 +191,7 @@ def main():
     parser.add_argument("--previous", help="a file that is the JUnit file before the run")
     parser.add_argument("--no-file", action="store_true", help="the run leaves no new JUnit file")
     parser.add_argument("--bazel", action="store_true", help="name the file in XML_OUTPUT_FILE")
+    parser.add_argument("--by-environment", action="store_true", help="name the file in ORVEX_TEST_JUNIT_FILE")
     parser.add_argument("--premature-file", choices=["absent", "present"],
                         help="whether WORK/premature exists after the run")
     parser.add_argument("args", nargs="*")
