@@ -194,6 +194,8 @@ def main():
     parser.add_argument("--by-environment", action="store_true", help="name the file in ORVEX_TEST_JUNIT_FILE")
     parser.add_argument("--premature-file", choices=["absent", "present"],
                         help="whether WORK/premature exists after the run")
+    parser.add_argument("--stdout-contains", action="append", default=[],
+                        help="a text the program's standard output (a file) must hold")
     parser.add_argument("args", nargs="*")
     args = parser.parse_args()
 
@@ -217,6 +219,11 @@ def main():
     if args.xml_log:
         extra += ["--log_format=XML", "--log_level=all", "--log_sink=log.xml"]
     run_program(args, extra, work, junit_name)
+
+    stdout = read(os.path.join(work, "stdout.txt"))
+    for text in args.stdout_contains:
+        if text not in stdout:
+            fail("the standard output does not hold %r:\n%s" % (text, stdout[-2000:]))
 
     if args.premature_file:
         exists = os.path.exists(os.path.join(work, "premature"))
