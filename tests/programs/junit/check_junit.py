@@ -194,6 +194,9 @@ def main():
     parser.add_argument("--by-environment", action="store_true", help="name the file in ORVEX_TEST_JUNIT_FILE")
     parser.add_argument("--premature-file", choices=["absent", "present"],
                         help="whether WORK/premature exists after the run")
+    parser.add_argument("--junit-name", default="junit.xml", help="the file's name in WORK (its folder is made)")
+    parser.add_argument("--stderr-contains", action="append", default=[],
+                        help="a text the program's standard error must hold")
     parser.add_argument("--stdout-contains", action="append", default=[],
                         help="a text the program's standard output (a file) must hold")
     parser.add_argument("args", nargs="*")
@@ -206,8 +209,9 @@ def main():
     work = args.work
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    junit_name = "junit.xml"
+    junit_name = args.junit_name
     junit = os.path.join(work, junit_name)
+    os.makedirs(os.path.dirname(junit), exist_ok=True)
     if args.previous:
         shutil.copy(args.previous, junit)
     if args.bazel:
@@ -224,13 +228,19 @@ def main():
     for text in args.stdout_contains:
         if text not in stdout:
             fail("the standard output does not hold %r:\n%s" % (text, stdout[-2000:]))
+    stderr = read(os.path.join(work, "stderr.txt"))
+    for text in args.stderr_contains:
+        text = text.replace("@WORK@", work)
+        if text not in stderr:
+            fail("the standard error does not hold %r:\n%s" % (text, stderr[-2000:]))
 
     if args.premature_file:
         exists = os.path.exists(os.path.join(work, "premature"))
         if exists != (args.premature_file == "present"):
             fail("the premature exit file is %s after the run" % ("there" if exists else "not there"))
 
-    leftovers = [f for f in os.listdir(work) if f.endswith(".tmp")]
+    folder = os.path.dirname(junit)
+    leftovers = [f for f in os.listdir(folder) if f.endswith(".tmp")] if os.path.isdir(folder) else []
     if leftovers:
         fail("temporary files left: %s" % leftovers)
 

@@ -1,7 +1,7 @@
 // A run that ends in the middle: the case "ending" does what JUNIT_ENDING
-// names (segfault, exit, sleep, abort, sigkill; chdir, fork: it changes
-// directory or forks, and the run ends normally), between a case before it
-// and one after it.
+// names (segfault, exit, sleep, abort, sigkill; chdir, fork, rmdir: it
+// changes directory, forks or removes "out", and the run ends normally),
+// between a case before it and one after it.
 #include <orvex/test/unit_test.hpp>
 
 #include <csignal>
@@ -39,6 +39,8 @@ ORVEX_TEST(ending)
         std::raise(SIGKILL);
     } else if(std::strcmp(what, "chdir") == 0) {
         ORVEX_REQUIRE(chdir("/") == 0);
+    } else if(std::strcmp(what, "rmdir") == 0) {
+        ORVEX_REQUIRE(rmdir("out") == 0);
     } else if(std::strcmp(what, "fork") == 0) {
         // Children that end through exit() or a signal write no JUnit file.
         for(int sig : {0, SIGTERM}) {
