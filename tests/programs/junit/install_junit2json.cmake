@@ -10,8 +10,10 @@ if(NOT NPM)
   return()
 endif()
 file(MAKE_DIRECTORY "${DIR}")
-execute_process(COMMAND "${NPM}" install --no-save --no-audit --no-fund --prefix "${DIR}" junit2json@4.0.0
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+# An unreachable registry fails fast instead of retrying for minutes.
+execute_process(COMMAND "${NPM}" install --no-save --no-audit --no-fund --fetch-retries=1 --fetch-timeout=30000
+    --prefix "${DIR}" junit2json@4.0.0
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc EQUAL 0 OR NOT EXISTS "${tool}")
   message(STATUS "npm could not install junit2json (${rc}): the JUnit checks skip it\n${err}")
 endif()
