@@ -36,7 +36,7 @@ def run_program(args, extra_args, work, junit_name):
     for item in args.env:
         key, _, value = item.partition("=")
         env[key] = value.replace("@WORK@", work)
-    command = [args.program]
+    command = [os.path.abspath(args.program)]
     if args.by_environment:
         env["ORVEX_TEST_JUNIT_FILE"] = junit_name
     elif not args.bazel:
