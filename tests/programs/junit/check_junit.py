@@ -29,6 +29,13 @@ def fail(message):
     sys.exit(1)
 
 
+def default_signal_actions():
+    # A shell that runs the tests in the background ignores SIGINT and
+    # SIGQUIT for them; the program gets the actions a CI runner gives it.
+    for sig in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM):
+        signal.signal(sig, signal.SIG_DFL)
+
+
 def run_program(args, extra_args, work, junit_name):
     env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_")}
     env.pop("XML_OUTPUT_FILE", None)
@@ -43,7 +50,8 @@ def run_program(args, extra_args, work, junit_name):
         command.append("--junit_file=" + junit_name)
     command += extra_args + [a.replace("@WORK@", work) for a in args.args]
     with open(os.path.join(work, "stdout.txt"), "wb") as out, open(os.path.join(work, "stderr.txt"), "wb") as err:
-        process = subprocess.Popen(command, cwd=work, stdout=out, stderr=err, stdin=subprocess.DEVNULL, env=env)
+        process = subprocess.Popen(command, cwd=work, stdout=out, stderr=err, stdin=subprocess.DEVNULL, env=env,
+                                   preexec_fn=default_signal_actions)
         if args.kill_when:
             marker, _, sig = args.kill_when.partition(":")
             deadline = time.time() + 30
