@@ -14,10 +14,6 @@ namespace unit_test {
 class results_collector_t;
 class results_collect_helper;
 
-namespace ut_detail {
-void fold_quiet_passes();
-}
-
 class test_results {
 public:
     test_results();
@@ -60,10 +56,6 @@ public:
 
 private:
     friend class singleton<results_collector_t>;
-    friend void ut_detail::fold_quiet_passes();
-
-    // Passed assertions counted on the inline path of checks.
-    void add_passes(test_unit_id id, counter_t passes);
 
     results_collector_t() {}
     ~results_collector_t() override {}

@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/global_typedef.hpp>
 
+#include <atomic>
 #include <cstddef>
 #include <ios>
 
@@ -11,25 +12,46 @@ namespace orvex {
 namespace unit_test {
 namespace ut_detail {
 
-// What a passing check does when the log discards its entry, mirrored by the
-// library so that the check can do it inline: count one passed assertion of
-// the running test case, and let the log's entry begin (restore the log
-// stream's format state, record the check's location). The library sets
-// m_enabled only while that is all a passing check does: the results
-// collector is the one observer that counts, the log shows no passed checks
-// and has no entry open, and a test case is running.
-struct quiet_pass_state {
-    bool m_enabled;
-    // Passed assertions the results collector has yet to add to the running
-    // test case's record; it adds them before it reads or changes a record.
-    counter_t m_pending_passes;
-    // The log stream and the format state its saver restores.
+// A tag no two running threads share, read without a call.
+inline void const* this_thread_tag()
+{
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__i386__)
+    return __builtin_thread_pointer();
+#else
+    static thread_local char tag;
+    return &tag;
+#endif
+}
+
+// The log stream and the format state the log restores at each entry. The
+// log keeps it here, its only copy, so that a quiet pass restores the same.
+struct saved_stream_state {
     std::ios_base* m_stream;
     std::ios_base::fmtflags m_flags;
     std::streamsize m_precision;
     std::streamsize m_width;
-    // Location of the last quiet pass, or null: the log takes it up as its
-    // entry data when it next needs them.
+
+    // Width first, then precision, then flags; fill and locale stay.
+    void restore_on(std::ios_base& stream) const
+    {
+        stream.width(m_width);
+        stream.precision(m_precision);
+        stream.flags(m_flags);
+    }
+};
+
+// What a passing check does when the log discards its entry: it counts one
+// passed assertion in the running test case's record and begins the log's
+// entry (the stream's format state restored, the location noted for the log
+// to take up when it next needs entry data). The library sets m_runner only
+// while that is all a passing check does, and only to the thread that runs
+// the tests: checks of any other thread go the full way.
+struct quiet_pass_state {
+    std::atomic<void const*> m_runner;
+    // The passed count of the running test case's record.
+    counter_t* m_passes;
+    saved_stream_state m_log_stream;
+    // Location of the last quiet pass, or null.
     char const* m_file;
     std::size_t m_line;
 };
@@ -41,22 +63,14 @@ extern quiet_pass_state s_quiet_pass;
 inline bool pass_quietly(char const* file_name, std::size_t line_num)
 {
     quiet_pass_state& s = s_quiet_pass;
-    if(!s.m_enabled)
+    if(s.m_runner.load(std::memory_order_relaxed) != this_thread_tag())
         return false;
-    ++s.m_pending_passes;
-    s.m_stream->width(s.m_width);
-    s.m_stream->precision(s.m_precision);
-    s.m_stream->flags(s.m_flags);
+    ++*s.m_passes;
+    s.m_log_stream.restore_on(*s.m_log_stream.m_stream);
     s.m_file = file_name;
     s.m_line = line_num;
     return true;
 }
-
-// Recomputes m_enabled from the observers, the log and the running case.
-void refresh_quiet_pass();
-
-// Adds the pending passes to the running test case's record.
-void fold_quiet_passes();
 
 } // namespace ut_detail
 } // namespace unit_test

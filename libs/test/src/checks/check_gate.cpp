@@ -1,6 +1,7 @@
 // The gate: what a check does when the log will not show its entry, and the
 // decision whether it will.
 #include "checks/check_steps.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <orvex/test/detail/check_front_end.hpp>
 #include <orvex/test/unit_test_log.hpp>
@@ -44,6 +45,9 @@ void check_text(predicate_result const& pr, char const* descr, char const* file_
 
 bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
 {
+    unit_test::ut_detail::check_scope const scope(file_name, line_num);
+    if(scope.late())
+        return true;
     if(entry_shown(passed, tl))
         return false;
     check_quiet(passed, file_name, line_num, tl);

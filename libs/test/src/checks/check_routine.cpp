@@ -1,6 +1,7 @@
 // The assertion routine: counts a check, writes its log entry in the words
 // of its kind and level, and aborts the test case after a failed REQUIRE.
 #include "checks/check_steps.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <orvex/test/unit_test_log.hpp>
 
@@ -38,6 +39,9 @@ void log_list(char const* const* args, std::size_t first, std::size_t count, std
 void check_texts(predicate_result const& pr, const_string descr, const_string file_name, std::size_t line_num,
                  tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
 {
+    unit_test::ut_detail::check_scope const scope(file_name, line_num);
+    if(scope.late())
+        return;
     tl = count_check(!!pr, tl);
 
     check_words words;

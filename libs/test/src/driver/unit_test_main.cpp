@@ -8,6 +8,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "ci/ci_outputs.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <iostream>
 #include <stdexcept>
@@ -24,9 +25,11 @@ int main(int argc, char* argv[])
         // An output that could not be written fails the run.
         if(!ci::outputs_complete())
             return orvex::exit_exception_failure;
-        return runtime_config::no_result_code()
-                   ? orvex::exit_success
-                   : results_collector.results(framework::master_test_suite().p_id).result_code();
+        if(runtime_config::no_result_code())
+            return orvex::exit_success;
+        int const code = results_collector.results(framework::master_test_suite().p_id).result_code();
+        // A check that came late from another thread was counted nowhere.
+        return code == orvex::exit_success && ut_detail::late_checks_seen() ? orvex::exit_exception_failure : code;
     } catch(std::logic_error const& ex) {
         std::cerr << "Orvex.Test internal framework error: " << ex.what() << std::endl;
         return orvex::exit_exception_failure;

@@ -3,7 +3,6 @@
 
 #include <orvex/cstdlib.hpp>
 
-#include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/progress_monitor.hpp>
@@ -17,6 +16,8 @@
 
 #include "ci/ci_outputs.hpp"
 #include "framework/framework_detail.hpp"
+#include "quiet_pass/quiet_pass.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,19 +62,21 @@ public:
 
     void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
 
-    // Passes counted inline belong to the case that was running.
+    // Under the library lock.
     void set_current_test_case(test_unit_id id)
     {
-        ut_detail::fold_quiet_passes();
         m_curr_test_case = id;
+        ut_detail::note_test_case_change();
         ut_detail::refresh_quiet_pass();
     }
 
-    // Calls one notice on every observer, in registration order. An index
-    // loop keeps working if an observer registers another one meanwhile.
+    // Calls one notice on every observer, in registration order, under the
+    // library lock. An index loop keeps working if an observer registers
+    // another one meanwhile.
     template<typename Notice>
     void notify(Notice const& notice)
     {
+        ut_detail::library_lock const lock;
         for(std::size_t i = 0; i < m_observers.size(); ++i)
             notice(*m_observers[i]);
     }
@@ -85,11 +88,15 @@ public:
             return;
         }
 
-        notify([&](test_observer& to) { to.test_unit_start(tc); });
-
-        std::clock_t const start = std::clock();
-        test_unit_id const bkup = m_curr_test_case;
-        set_current_test_case(tc.p_id);
+        std::clock_t start;
+        test_unit_id bkup;
+        {
+            ut_detail::library_lock const lock;
+            notify([&](test_observer& to) { to.test_unit_start(tc); });
+            start = std::clock();
+            bkup = m_curr_test_case;
+            set_current_test_case(tc.p_id);
+        }
 
         unit_test_monitor_t::error_level const run_result = unit_test_monitor.execute_and_translate(tc);
 
@@ -98,12 +105,15 @@ public:
             = static_cast<unsigned long>(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC * 1e6);
 
         bool const critical = unit_test_monitor_t::is_critical_error(run_result);
-        if(critical)
-            notify([](test_observer& to) { to.test_aborted(); });
+        {
+            ut_detail::library_lock const lock;
+            if(critical)
+                notify([](test_observer& to) { to.test_aborted(); });
 
-        notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+            notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
 
-        set_current_test_case(bkup);
+            set_current_test_case(bkup);
+        }
 
         if(critical)
             throw unit_test::test_aborted();
@@ -284,7 +294,7 @@ void register_test_unit(test_suite* ts)
 
 void register_observer(test_observer& to)
 {
-    ut_detail::fold_quiet_passes();
+    ut_detail::library_lock const lock;
     s_frk_impl().m_observers.push_back(&to);
     s_frk_impl().classify_observers();
     ut_detail::refresh_quiet_pass();
@@ -292,7 +302,7 @@ void register_observer(test_observer& to)
 
 void reset_observers()
 {
-    ut_detail::fold_quiet_passes();
+    ut_detail::library_lock const lock;
     s_frk_impl().m_observers.clear();
     s_frk_impl().classify_observers();
     ut_detail::refresh_quiet_pass();
@@ -341,8 +351,10 @@ void run(test_unit_id id, bool continue_test)
     bool const call_start_finish = !continue_test || !impl.m_test_in_progress;
     bool const was_in_progress = impl.m_test_in_progress;
 
-    if(impl.m_run_depth == 0)
+    if(impl.m_run_depth == 0) {
+        ut_detail::set_runner_thread();
         install_exit_guard(impl);
+    }
     run_depth_guard const depth(impl);
     impl.m_test_in_progress = true;
 
@@ -413,14 +425,21 @@ bool is_registered(test_unit_id id)
     return s_frk_impl().find(id) != nullptr;
 }
 
-quiet_pass_state s_quiet_pass = {false, 0, nullptr, std::ios_base::fmtflags(), 0, 0, nullptr, 0};
-
-void refresh_quiet_pass()
+bool observers_count_quietly()
 {
-    framework_impl const& impl = s_frk_impl();
-    s_quiet_pass.m_enabled = impl.m_observers_count_quietly && impl.m_curr_test_case != INV_TEST_UNIT_ID
-                             && s_quiet_pass.m_stream && unit_test_log.passes_are_quiet();
+    return s_frk_impl().m_observers_count_quietly;
 }
+
+test_unit_id running_test_case()
+{
+    return s_frk_impl().m_curr_test_case;
+}
+
+bool test_case_running()
+{
+    return running_test_case() != INV_TEST_UNIT_ID;
+}
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex

@@ -18,6 +18,15 @@ void register_observer_blind_to_passes(test_observer& to);
 // Whether a unit with this id is registered.
 bool is_registered(test_unit_id id);
 
+// Whether the observers leave a passed assertion to the inline path: the
+// results collector counts it once, the log and the progress bar do nothing
+// with it, and there is no other observer.
+bool observers_count_quietly();
+
+// The id of the running test case, or INV_TEST_UNIT_ID.
+test_unit_id running_test_case();
+bool test_case_running();
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex

@@ -2,7 +2,6 @@
 // observer notices, all written through the current formatter.
 #include <orvex/test/unit_test_log.hpp>
 
-#include <orvex/io/ios_state.hpp>
 #include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/output/compiler_log_formatter.hpp>
@@ -10,26 +9,50 @@
 #include <orvex/test/unit_test_log_formatter.hpp>
 
 #include "log/log_listener.hpp"
+#include "log/thread_entries.hpp"
+#include "quiet_pass/quiet_pass.hpp"
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace orvex {
 namespace unit_test {
 
 namespace {
 
+// The saved format state of the log stream, restored at each entry, on a
+// change of stream and at the end.
+ut_detail::saved_stream_state& saved_state()
+{
+    return ut_detail::s_quiet_pass.m_log_stream;
+}
+
+ut_detail::saved_stream_state state_of(std::ostream& str)
+{
+    return {&str, str.flags(), str.precision(), str.width()};
+}
+
+// What the log keeps of the runner's entries while another thread writes.
+struct runner_entries {
+    std::ostream* m_stream;
+    bool m_entry_in_progress;
+    log_entry_data m_entry_data;
+    log_checkpoint_data m_checkpoint_data;
+};
+
 struct unit_test_log_impl {
     unit_test_log_impl()
-        : m_stream(&std::cout), m_stream_state_saver(new io::ios_base_all_saver(std::cout)),
-          m_threshold_level(log_all_errors), m_log_formatter(new output::compiler_log_formatter),
-          m_entry_in_progress(false), m_listener(nullptr), m_listened_entry(false), m_flush_each_entry(false)
+        : m_stream(&std::cout), m_threshold_level(log_all_errors),
+          m_log_formatter(new output::compiler_log_formatter), m_entry_in_progress(false), m_listener(nullptr),
+          m_listened_entry(false), m_flush_each_entry(false), m_thread_entries(false)
     {
-        mirror_stream_state();
+        saved_state() = state_of(std::cout);
     }
 
+    ~unit_test_log_impl() { saved_state().restore_on(*saved_state().m_stream); }
+
     std::ostream* m_stream;
-    std::unique_ptr<io::ios_base_all_saver> m_stream_state_saver;
     log_level m_threshold_level;
     std::unique_ptr<unit_test_log_formatter> m_log_formatter;
     bool m_entry_in_progress;
@@ -38,6 +61,9 @@ struct unit_test_log_impl {
     ut_detail::log_entry_listener* m_listener;
     bool m_listened_entry; // the listener heard the start of the current entry
     bool m_flush_each_entry;
+    // Whether the entries are another thread's, written into its buffer.
+    bool m_thread_entries;
+    runner_entries m_runner;
 
     void end_entry()
     {
@@ -63,24 +89,15 @@ struct unit_test_log_impl {
     void set_entry_in_progress(bool in_progress)
     {
         m_entry_in_progress = in_progress;
-        ut_detail::refresh_quiet_pass();
-    }
-
-    // The state the stream's saver restores, for the inline path of checks.
-    void mirror_stream_state()
-    {
-        ut_detail::quiet_pass_state& s = ut_detail::s_quiet_pass;
-        s.m_stream = m_stream;
-        s.m_flags = m_stream->flags();
-        s.m_precision = m_stream->precision();
-        s.m_width = m_stream->width();
+        if(!m_thread_entries)
+            ut_detail::refresh_quiet_pass();
     }
 
     // A check that passed quietly left its location as the entry data.
     void take_quiet_location()
     {
         ut_detail::quiet_pass_state& s = ut_detail::s_quiet_pass;
-        if(!s.m_file)
+        if(m_thread_entries || !s.m_file)
             return;
         set_file(s.m_file);
         m_entry_data.m_line = s.m_line;
@@ -228,9 +245,10 @@ void unit_test_log_t::set_stream(std::ostream& str)
     if(impl.m_entry_in_progress)
         return;
     impl.m_stream = &str;
-    // The old saver restores the old stream as it goes.
-    impl.m_stream_state_saver.reset(new io::ios_base_all_saver(str));
-    impl.mirror_stream_state();
+    // The new stream's state is taken before the old stream gets its own back.
+    ut_detail::saved_stream_state const fresh = state_of(str);
+    saved_state().restore_on(*saved_state().m_stream);
+    saved_state() = fresh;
 }
 
 void unit_test_log_t::set_threshold_level(log_level lev)
@@ -264,9 +282,10 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 {
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
-    impl.m_stream_state_saver->restore();
+    saved_state().restore_on(*impl.m_stream);
     impl.m_entry_data.clear();
-    ut_detail::s_quiet_pass.m_file = nullptr;
+    if(!impl.m_thread_entries)
+        ut_detail::s_quiet_pass.m_file = nullptr;
     return *this;
 }
 
@@ -377,6 +396,50 @@ void set_log_entry_listener(log_entry_listener* listener)
 void set_log_flush_each_entry(bool flush)
 {
     s_log_impl().m_flush_each_entry = flush;
+}
+
+namespace {
+
+std::ostringstream& thread_buffer()
+{
+    static thread_local std::ostringstream buffer;
+    return buffer;
+}
+
+} // namespace
+
+void begin_thread_entries()
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.m_runner = {impl.m_stream, impl.m_entry_in_progress, impl.m_entry_data, impl.m_checkpoint_data};
+    std::ostringstream& buffer = thread_buffer();
+    buffer.imbue(impl.m_stream->getloc());
+    buffer.fill(impl.m_stream->fill());
+    impl.m_thread_entries = true;
+    impl.m_stream = &buffer;
+    impl.m_entry_in_progress = false;
+    impl.m_entry_data.clear();
+}
+
+void end_thread_entries()
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_stream = impl.m_runner.m_stream;
+    impl.m_entry_in_progress = impl.m_runner.m_entry_in_progress;
+    impl.m_entry_data = impl.m_runner.m_entry_data;
+    impl.m_checkpoint_data = impl.m_runner.m_checkpoint_data;
+    impl.m_thread_entries = false;
+
+    std::ostringstream& buffer = thread_buffer();
+    std::string const text = buffer.str();
+    buffer.str(std::string());
+    std::streambuf* const out = impl.m_stream->rdbuf();
+    if(text.empty() || !out)
+        return;
+    out->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+    if(impl.m_flush_each_entry)
+        out->pubsync();
 }
 
 entry_value_collector::~entry_value_collector()

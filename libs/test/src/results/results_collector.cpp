@@ -8,6 +8,8 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "framework/framework_detail.hpp"
+#include "quiet_pass/quiet_pass.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <deque>
 #include <map>
@@ -32,7 +34,29 @@ struct results_collector_impl {
     test_unit_id m_last_case_id = INV_TEST_UNIT_ID;
     test_results* m_last_case = nullptr;
 
+    // Passes counted on other threads than the runner, and the passed count
+    // of their test case: only the runner writes a passed count, which its
+    // inline path changes without the lock, so they wait here until the
+    // runner next looks up a record (at the latest when the case ends).
+    counter_t m_thread_passes = 0;
+    counter_t* m_thread_passes_target = nullptr;
+
     test_results& record(test_unit_id id)
+    {
+        if(m_thread_passes != 0 && ut_detail::on_runner_thread()) {
+            *m_thread_passes_target += m_thread_passes;
+            m_thread_passes = 0;
+        }
+        return find(id);
+    }
+
+    void count_thread_pass(counter_t& target)
+    {
+        m_thread_passes_target = &target;
+        ++m_thread_passes;
+    }
+
+    test_results& find(test_unit_id id)
     {
         if(id == m_last_case_id)
             return *m_last_case;
@@ -59,6 +83,8 @@ struct results_collector_impl {
     {
         m_last_case_id = INV_TEST_UNIT_ID;
         m_last_case = nullptr;
+        ut_detail::set_quiet_pass_counter(nullptr);
+        m_thread_passes = 0;
         m_suite_results.clear();
         m_case_results.clear();
         m_other_results.clear();
@@ -153,32 +179,29 @@ bool results_collect_helper::test_suite_start(test_suite const& ts)
 
 void results_collector_t::test_start(counter_t)
 {
-    ut_detail::fold_quiet_passes();
     s_rc_impl().clear();
 }
 
 void results_collector_t::test_finish()
 {
-    ut_detail::fold_quiet_passes();
 }
 
 void results_collector_t::test_aborted()
 {
-    ut_detail::fold_quiet_passes();
 }
 
 void results_collector_t::test_unit_start(test_unit const& tu)
 {
-    ut_detail::fold_quiet_passes();
     test_results& tr = tu.p_type == tut_case ? s_rc_impl().start_case(tu.p_id) : s_rc_impl().record(tu.p_id);
     tr.clear();
     tr.p_expected_failures.set(tu.p_expected_failures);
     tr.p_skipped.set(false);
+    if(tu.p_type == tut_case)
+        ut_detail::set_quiet_pass_counter(&tr.p_assertions_passed.ref());
 }
 
 void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
 {
-    ut_detail::fold_quiet_passes();
     if(tu.p_type == tut_suite) {
         results_collect_helper ch(s_rc_impl().record(tu.p_id), tu);
         traverse_test_tree(tu, ch);
@@ -188,12 +211,12 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
         // A warning with a fixed message: the text needs no stream.
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected", __FILE__,
                                           __LINE__, test_tools::tt_detail::WARN, test_tools::tt_detail::CHECK_MSG);
+        ut_detail::set_quiet_pass_counter(nullptr);
     }
 }
 
 void results_collector_t::test_unit_skipped(test_unit const& tu)
 {
-    ut_detail::fold_quiet_passes();
     if(tu.p_type != tut_suite)
         return;
 
@@ -208,14 +231,17 @@ void results_collector_t::test_unit_skipped(test_unit const& tu)
 
 void results_collector_t::test_unit_aborted(test_unit const& tu)
 {
-    ut_detail::fold_quiet_passes();
     s_rc_impl().record(tu.p_id).p_aborted.set(true);
 }
 
 void results_collector_t::assertion_result(bool passed)
 {
-    ut_detail::fold_quiet_passes();
-    test_results& tr = s_rc_impl().record(framework::current_test_case().p_id);
+    test_unit_id const id = framework::current_test_case().p_id;
+    test_results& tr = s_rc_impl().record(id);
+    if(passed && !ut_detail::on_runner_thread()) {
+        s_rc_impl().count_thread_pass(tr.p_assertions_passed.ref());
+        return;
+    }
 
     if(passed)
         ++tr.p_assertions_passed.ref();
@@ -228,33 +254,13 @@ void results_collector_t::assertion_result(bool passed)
 
 void results_collector_t::exception_caught(execution_exception const&)
 {
-    ut_detail::fold_quiet_passes();
 }
 
 test_results const& results_collector_t::results(test_unit_id id) const
 {
-    ut_detail::fold_quiet_passes();
+    ut_detail::library_lock const lock;
     return s_rc_impl().record(id);
 }
-
-void results_collector_t::add_passes(test_unit_id id, counter_t passes)
-{
-    s_rc_impl().record(id).p_assertions_passed.ref() += passes;
-}
-
-namespace ut_detail {
-
-void fold_quiet_passes()
-{
-    quiet_pass_state& s = s_quiet_pass;
-    if(s.m_pending_passes == 0)
-        return;
-    counter_t const passes = s.m_pending_passes;
-    s.m_pending_passes = 0;
-    results_collector.add_passes(framework::current_test_case().p_id, passes);
-}
-
-} // namespace ut_detail
 
 } // namespace unit_test
 } // namespace orvex

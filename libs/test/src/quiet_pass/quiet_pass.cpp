@@ -1,0 +1,31 @@
+// The state of the inline path of quiet passes and its one refresh.
+#include "quiet_pass/quiet_pass.hpp"
+
+#include <orvex/test/unit_test_log.hpp>
+
+#include "framework/framework_detail.hpp"
+#include "threads/thread_checks.hpp"
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+quiet_pass_state s_quiet_pass = {{nullptr}, nullptr, {nullptr, std::ios_base::fmtflags(), 0, 0}, nullptr, 0};
+
+void set_quiet_pass_counter(counter_t* passes)
+{
+    s_quiet_pass.m_passes = passes;
+    refresh_quiet_pass();
+}
+
+void refresh_quiet_pass()
+{
+    quiet_pass_state& s = s_quiet_pass;
+    bool const quiet = s.m_passes && s.m_log_stream.m_stream && observers_count_quietly() && test_case_running()
+                       && unit_test_log.passes_are_quiet();
+    s.m_runner.store(quiet ? runner_thread() : nullptr, std::memory_order_relaxed);
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex

@@ -1,0 +1,26 @@
+// The owner of the inline path of quiet passes: whether a check may take it,
+// and where it counts. The modules it depends on report their changes here.
+#ifndef ORVEX_TEST_SRC_QUIET_PASS_HPP
+#define ORVEX_TEST_SRC_QUIET_PASS_HPP
+
+#include <orvex/test/detail/quiet_pass.hpp>
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+// The results collector: the passed count of the running test case's
+// record, or null when it keeps none at hand.
+void set_quiet_pass_counter(counter_t* passes);
+
+// Recomputes who may pass quietly: the runner thread, while the observers
+// leave a pass to the inline path, a test case is running with its counter
+// at hand, and the log shows no passed check and has no entry open. Called
+// by the framework and the log whenever one of those changes.
+void refresh_quiet_pass();
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
+
+#endif

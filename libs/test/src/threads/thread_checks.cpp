@@ -1,0 +1,140 @@
+// Checks from any thread: the runner thread, the library lock, and the
+// case a check of another thread belongs to.
+#include "threads/thread_checks.hpp"
+
+#include <orvex/test/detail/quiet_pass.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include "framework/framework_detail.hpp"
+#include "log/thread_entries.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+namespace {
+
+std::atomic<void const*> s_runner{nullptr};
+
+std::mutex s_mutex;
+// The holder of s_mutex, or null; only the holder finds itself here.
+std::atomic<void const*> s_lock_owner{nullptr};
+unsigned s_lock_depth = 0;
+
+// Counts changes of the running test case, so that each run of a case is
+// told apart from every other; under the lock.
+unsigned long s_case_serial = 1;
+std::atomic<bool> s_late_checks{false};
+
+// The test case a thread other than the runner belongs to.
+struct thread_binding {
+    unsigned long serial = 0; // 0: no check yet
+    test_unit_id case_id = INV_TEST_UNIT_ID;
+    unsigned scope_depth = 0;
+};
+
+thread_binding& this_thread_binding()
+{
+    static thread_local thread_binding binding;
+    return binding;
+}
+
+void report_late(const_string file_name, std::size_t line_num, test_unit_id case_id)
+{
+    s_late_checks.store(true, std::memory_order_relaxed);
+    std::string where = "outside any test case";
+    if(case_id != INV_TEST_UNIT_ID)
+        where = "after the end of its test case \"" + framework::get<test_case>(case_id).p_name.get() + '"';
+    std::fprintf(stderr, "Orvex.Test error: %.*s(%zu): a check from another thread %s; it is not counted\n",
+                 static_cast<int>(file_name.size()), file_name.begin(), line_num, where.c_str());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void set_runner_thread()
+{
+    s_runner.store(this_thread_tag(), std::memory_order_relaxed);
+}
+
+void const* runner_thread()
+{
+    return s_runner.load(std::memory_order_relaxed);
+}
+
+bool on_runner_thread()
+{
+    void const* const runner = runner_thread();
+    return !runner || runner == this_thread_tag();
+}
+
+library_lock::library_lock()
+{
+    void const* const self = this_thread_tag();
+    if(s_lock_owner.load(std::memory_order_relaxed) == self) {
+        ++s_lock_depth;
+        return;
+    }
+    s_mutex.lock();
+    s_lock_owner.store(self, std::memory_order_relaxed);
+    s_lock_depth = 1;
+}
+
+library_lock::~library_lock()
+{
+    if(--s_lock_depth != 0)
+        return;
+    s_lock_owner.store(nullptr, std::memory_order_relaxed);
+    s_mutex.unlock();
+}
+
+void note_test_case_change()
+{
+    ++s_case_serial;
+}
+
+check_scope::check_scope(const_string file_name, std::size_t line_num) : m_outermost(false), m_late(false)
+{
+    if(on_runner_thread())
+        return;
+    thread_binding& binding = this_thread_binding();
+    if(binding.scope_depth++ != 0)
+        return;
+    m_outermost = true;
+
+    test_unit_id const running = running_test_case();
+    if(binding.serial == 0 && running != INV_TEST_UNIT_ID) {
+        binding.serial = s_case_serial;
+        binding.case_id = running;
+    }
+    if(binding.serial != s_case_serial || running == INV_TEST_UNIT_ID) {
+        m_late = true;
+        report_late(file_name, line_num, binding.case_id);
+        return;
+    }
+    begin_thread_entries();
+}
+
+check_scope::~check_scope()
+{
+    if(on_runner_thread())
+        return;
+    --this_thread_binding().scope_depth;
+    if(m_outermost && !m_late)
+        end_thread_entries();
+}
+
+bool late_checks_seen()
+{
+    return s_late_checks.load(std::memory_order_relaxed);
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
