@@ -116,10 +116,11 @@ template<typename Left, typename Right>
 inline void check_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
                         char const* file_name, std::size_t line_num, tool_level tl)
 {
-    bool const passed = static_cast<bool>(equal_values(left, right));
-    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
-        return;
-    report_equal(passed, left, right, left_descr, right_descr, file_name, line_num, tl);
+    // Each call hands a constant outcome: the passing path computes no bool.
+    if(!static_cast<bool>(equal_values(left, right)))
+        report_equal(false, left, right, left_descr, right_descr, file_name, line_num, tl);
+    else if(!unit_test::ut_detail::pass_quietly(file_name, line_num))
+        report_equal(true, left, right, left_descr, right_descr, file_name, line_num, tl);
 }
 
 // |a - b| is at most tolerance percent of |a| and of |b|; NaN is close to

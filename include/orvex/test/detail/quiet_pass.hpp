@@ -4,24 +4,12 @@
 
 #include <orvex/test/detail/global_typedef.hpp>
 
-#include <atomic>
 #include <cstddef>
 #include <ios>
 
 namespace orvex {
 namespace unit_test {
 namespace ut_detail {
-
-// A tag no two running threads share, read without a call.
-inline void const* this_thread_tag()
-{
-#if defined(__x86_64__) || defined(__aarch64__) || defined(__i386__)
-    return __builtin_thread_pointer();
-#else
-    static thread_local char tag;
-    return &tag;
-#endif
-}
 
 // The log stream and the format state the log restores at each entry. The
 // log keeps it here, its only copy, so that a quiet pass restores the same.
@@ -43,12 +31,9 @@ struct saved_stream_state {
 // What a passing check does when the log discards its entry: it counts one
 // passed assertion in the running test case's record and begins the log's
 // entry (the stream's format state restored, the location noted for the log
-// to take up when it next needs entry data). The library sets m_runner only
-// while that is all a passing check does, and only to the thread that runs
-// the tests: checks of any other thread go the full way.
+// to take up when it next needs entry data).
 struct quiet_pass_state {
-    std::atomic<void const*> m_runner;
-    // The passed count of the running test case's record.
+    // The passed count of the running test case's record, or null.
     counter_t* m_passes;
     saved_stream_state m_log_stream;
     // Location of the last quiet pass, or null.
@@ -58,14 +43,21 @@ struct quiet_pass_state {
 
 extern quiet_pass_state s_quiet_pass;
 
+// m_passes while that is all a passing check of this thread does, else
+// null. The library sets it only on the thread that runs the tests, so the
+// checks of any other thread go the full way. Static TLS: one load from the
+// thread's own block, no call.
+extern __thread counter_t* t_quiet_passes __attribute__((tls_model("initial-exec")));
+
 // Does what a passing check does when the log will not show it, or returns
 // false when the full way is needed.
 inline bool pass_quietly(char const* file_name, std::size_t line_num)
 {
-    quiet_pass_state& s = s_quiet_pass;
-    if(s.m_runner.load(std::memory_order_relaxed) != this_thread_tag())
+    counter_t* const passes = t_quiet_passes;
+    if(!passes)
         return false;
-    ++*s.m_passes;
+    ++*passes;
+    quiet_pass_state& s = s_quiet_pass;
     s.m_log_stream.restore_on(*s.m_log_stream.m_stream);
     s.m_file = file_name;
     s.m_line = line_num;

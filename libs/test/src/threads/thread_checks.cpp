@@ -2,7 +2,6 @@
 // case a check of another thread belongs to.
 #include "threads/thread_checks.hpp"
 
-#include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
@@ -19,6 +18,17 @@ namespace unit_test {
 namespace ut_detail {
 
 namespace {
+
+// A tag no two running threads share, read without a call.
+void const* this_thread_tag()
+{
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__i386__)
+    return __builtin_thread_pointer();
+#else
+    static thread_local char tag;
+    return &tag;
+#endif
+}
 
 std::atomic<void const*> s_runner{nullptr};
 
