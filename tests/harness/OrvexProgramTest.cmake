@@ -7,6 +7,7 @@
 #                      [STDOUT <file>] [STDERR <file> | IGNORE_STDERR]
 #                      [STDOUT_REGEX <regex...>] [STDERR_REGEX <regex...>]
 #                      [TIMEOUT <seconds>] [NO_UPDATE])
+#   orvex_program_twin(PROGRAM <target> SUFFIX <suffix> SOURCES <files...>)
 #
 # See README.md next to this file.
 
@@ -63,6 +64,20 @@ function(orvex_test_program)
   if(arg_LINK)
     target_link_libraries(${arg_NAME} PRIVATE ${arg_LINK})
   endif()
+endfunction()
+
+# Builds <target>_<suffix> from the sources of PROGRAM and SOURCES; every
+# case of PROGRAM registered afterwards is also registered as
+# <name>.<suffix>, the same case run by the twin against the same expected
+# output.
+function(orvex_program_twin)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "PROGRAM;SUFFIX" "SOURCES")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_PROGRAM OR NOT arg_SUFFIX OR NOT arg_SOURCES)
+    message(FATAL_ERROR "orvex_program_twin: PROGRAM, SUFFIX and SOURCES are required, and nothing else")
+  endif()
+  get_target_property(sources ${arg_PROGRAM} SOURCES)
+  orvex_test_program(NAME ${arg_PROGRAM}_${arg_SUFFIX} SOURCES ${sources} ${arg_SOURCES})
+  set_property(TARGET ${arg_PROGRAM} APPEND PROPERTY ORVEX_PROGRAM_TWINS ${arg_SUFFIX})
 endfunction()
 
 # Sets out_var to a CMake bracket argument that reads back as exactly value.
@@ -164,6 +179,24 @@ function(orvex_program_case)
     set(_opc_STDERR_MODE EMPTY)
   endif()
 
+  # The case itself, then the same case for each twin of the program.
+  set(runs "${_opc_NAME}" "${_opc_PROGRAM}")
+  if(TARGET ${_opc_PROGRAM})
+    get_target_property(twins ${_opc_PROGRAM} ORVEX_PROGRAM_TWINS)
+    if(twins)
+      foreach(suffix IN LISTS twins)
+        list(APPEND runs "${_opc_NAME}.${suffix}" "${_opc_PROGRAM}_${suffix}")
+      endforeach()
+    endif()
+  endif()
+  while(runs)
+    list(POP_FRONT runs _opc_NAME _opc_PROGRAM)
+    _orvex_register_case()
+  endwhile()
+endfunction()
+
+# The rest of orvex_program_case for one name and program, in its scope.
+macro(_orvex_register_case)
   string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" case_id "${_opc_NAME}")
   set(case_base "${CMAKE_CURRENT_BINARY_DIR}/orvex_cases/${case_id}")
   get_property(used GLOBAL PROPERTY ORVEX_HARNESS_CASE_FILES)
@@ -200,4 +233,4 @@ function(orvex_program_case)
       "-DOPC_CASE=${case_base}.case.cmake"
       "-DOPC_PROGRAM=$<TARGET_FILE:${_opc_PROGRAM}>"
       -P "${runner}")
-endfunction()
+endmacro()

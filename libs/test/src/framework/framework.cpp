@@ -254,6 +254,7 @@ namespace framework {
 
 void init(int argc, char* argv[])
 {
+    ut_detail::set_runner_thread();
     runtime_config::init(&argc, argv);
 
     unit_test_log.set_threshold_level(runtime_config::log_level());
