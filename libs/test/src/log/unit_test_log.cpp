@@ -414,7 +414,6 @@ void begin_thread_entries()
     impl.m_runner = {impl.m_stream, impl.m_entry_in_progress, impl.m_entry_data, impl.m_checkpoint_data};
     std::ostringstream& buffer = thread_buffer();
     buffer.imbue(impl.m_stream->getloc());
-    buffer.fill(impl.m_stream->fill());
     impl.m_thread_entries = true;
     impl.m_stream = &buffer;
     impl.m_entry_in_progress = false;
