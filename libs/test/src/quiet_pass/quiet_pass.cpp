@@ -16,7 +16,6 @@ __thread counter_t* t_quiet_passes = nullptr;
 void set_quiet_pass_counter(counter_t* passes)
 {
     s_quiet_pass.m_passes = passes;
-    refresh_quiet_pass();
 }
 
 void refresh_quiet_pass()

@@ -10,7 +10,9 @@ namespace unit_test {
 namespace ut_detail {
 
 // The results collector: the passed count of the running test case's
-// record, or null when it keeps none at hand.
+// record, or null when it keeps none at hand. It takes effect at the next
+// refresh, which the framework makes when the running case changes; the
+// record stays valid until then.
 void set_quiet_pass_counter(counter_t* passes);
 
 // Recomputes who may pass quietly: the runner thread, while the observers

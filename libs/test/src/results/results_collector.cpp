@@ -83,7 +83,9 @@ struct results_collector_impl {
     {
         m_last_case_id = INV_TEST_UNIT_ID;
         m_last_case = nullptr;
+        // The records go: the inline path must not keep one.
         ut_detail::set_quiet_pass_counter(nullptr);
+        ut_detail::refresh_quiet_pass();
         m_thread_passes = 0;
         m_suite_results.clear();
         m_case_results.clear();
