@@ -1,8 +1,10 @@
 // Linked into the full-path twin of a test program: an observer that does
-// nothing, registered before the library's own, so that no check takes the
-// inline path. The twin's output must be the program's, byte for byte.
+// nothing, registered while the test tree is built (after the library's own
+// observers), so that no check takes the inline path. The twin's output
+// must be the program's, byte for byte.
 #include <orvex/test/framework.hpp>
 #include <orvex/test/test_observer.hpp>
+#include <orvex/test/test_registration.hpp>
 
 namespace {
 
@@ -22,8 +24,11 @@ struct silent_observer : test_observer {
 
 silent_observer s_observer;
 
-struct registration {
-    registration() { framework::register_observer(s_observer); }
-} s_registration;
+void register_silent_observer(test_suite&)
+{
+    framework::register_observer(s_observer);
+}
+
+bool const s_registered = (register_tree_builder(&register_silent_observer), true);
 
 } // namespace
