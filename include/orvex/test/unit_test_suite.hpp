@@ -38,11 +38,19 @@ public:
 
     std::vector<test_unit_id> const& dependencies() const { return m_dependencies; }
 
+    // Labels select units with the filter term @LABEL; the units a suite
+    // holds carry its labels too. A disabled unit runs only when a filter
+    // names it (see docs/guide/selecting.md).
+    void add_label(const_string label);
+    std::vector<std::string> const& labels() const { return m_labels; }
+    readwrite_property<bool> p_disabled;
+
 protected:
     ~test_unit();
 
 private:
     std::vector<test_unit_id> m_dependencies;
+    std::vector<std::string> m_labels;
 };
 
 class test_case : public test_unit {

@@ -32,6 +32,19 @@ output_format log_format();
 long detect_memory_leak();
 int random_seed();
 
+// ---- Choosing what runs (docs/guide/selecting.md)
+
+enum content_listing { NO_LISTING, LIST_HRF, LIST_XML };
+
+// --help (or -h in a program without test_main): print the parameters.
+bool show_help();
+// --list_content[=HRF|XML]: list the selected tree instead of running it.
+content_listing list_content();
+// --shard=INDEX/COUNT, as given; the selection reads it.
+const_string shard();
+
+// ----
+
 // Reads an optionally signed decimal number; every character after the sign
 // counts as its code minus the code of '0', so no text is rejected.
 long interpret_long(const_string from);

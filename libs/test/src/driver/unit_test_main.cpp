@@ -8,6 +8,8 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "ci/ci_outputs.hpp"
+#include "parameters/usage_error.hpp"
+#include "selection/selection.hpp"
 #include "threads/thread_checks.hpp"
 
 #include <iostream>
@@ -19,6 +21,8 @@ int main(int argc, char* argv[])
 
     try {
         framework::init(argc, argv);
+        if(ut_detail::answered_without_run())
+            return orvex::exit_success;
         framework::run();
         results_reporter::make_report();
 
@@ -30,6 +34,9 @@ int main(int argc, char* argv[])
         int const code = results_collector.results(framework::master_test_suite().p_id).result_code();
         // A check that came late from another thread was counted nowhere.
         return code == orvex::exit_success && ut_detail::late_checks_seen() ? orvex::exit_exception_failure : code;
+    } catch(ut_detail::usage_error const& ex) {
+        std::cerr << "Orvex.Test error: " << ex.what() << std::endl;
+        return orvex::exit_exception_failure;
     } catch(std::logic_error const& ex) {
         std::cerr << "Orvex.Test internal framework error: " << ex.what() << std::endl;
         return orvex::exit_exception_failure;

@@ -18,6 +18,7 @@
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "threads/thread_checks.hpp"
+#include "selection/selection.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -256,6 +257,9 @@ void init(int argc, char* argv[])
 {
     ut_detail::set_runner_thread();
     runtime_config::init(&argc, argv);
+    // --help, and arguments a program without test_main does not know.
+    if(ut_detail::answer_arguments(argc, argv))
+        return;
 
     unit_test_log.set_threshold_level(runtime_config::log_level());
     unit_test_log.set_format(runtime_config::log_format());
@@ -279,6 +283,8 @@ void init(int argc, char* argv[])
         throw std::logic_error("Fail to initialize test suite");
 
     s_frk_impl().m_master_test_suite = master->p_id;
+    // --run_test, the shard and --list_content.
+    ut_detail::select_units(*master);
 }
 
 void register_test_unit(test_case* tc)

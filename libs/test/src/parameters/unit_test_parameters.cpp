@@ -5,6 +5,8 @@
 #include <orvex/test/utils/basic_cstring/compare.hpp>
 #include <orvex/test/utils/fixed_mapping.hpp>
 
+#include "parameters/usage_error.hpp"
+
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -44,6 +46,8 @@ literal_string LOG_FORMAT = "ORVEX_TEST_LOG_FORMAT";
 literal_string OUTPUT_FORMAT = "ORVEX_TEST_OUTPUT_FORMAT";
 literal_string DETECT_MEM_LEAK = "ORVEX_TEST_DETECT_MEMORY_LEAK";
 literal_string RANDOM_SEED = "ORVEX_TEST_RANDOM";
+literal_string LIST_CONTENT = "ORVEX_TEST_LIST_CONTENT";
+literal_string SHARD = "ORVEX_TEST_SHARD";
 
 unit_test::log_level s_log_level;
 bool s_no_result_code;
@@ -59,6 +63,14 @@ long s_detect_mem_leaks;
 unsigned int s_random_seed;
 
 const_string take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv);
+
+// Moves every later entry, the terminating null included, one place down.
+void remove_argument(int i, int* argc, char** argv)
+{
+    for(int j = i; j < *argc; ++j)
+        argv[j] = argv[j + 1];
+    --*argc;
+}
 
 // The value of one parameter: the first matching --name=value argument,
 // which is then removed from argv, or else the environment variable.
@@ -87,10 +99,7 @@ const_string take_parameter(const_string parameter_name, const_string cla_name, 
                     continue;
 
                 const_string const value(arg.begin() + cla_name.size() + 1, arg.end());
-                // Move every later entry, the terminating null included, one place down.
-                for(int j = i; j < *argc; ++j)
-                    argv[j] = argv[j + 1];
-                --*argc;
+                remove_argument(i, argc, argv);
                 return value;
             }
         }
@@ -137,6 +146,52 @@ void init_ci_outputs(int* argc, char** argv)
                                + "\" of --color_output: use yes, no or auto");
 }
 
+// ---- Choosing what runs: --help, --list_content, --shard
+
+bool s_show_help;
+content_listing s_list_content;
+const_string s_shard;
+
+// A parameter that may also be given as a bare --name: the first --name or
+// --name=value argument (removed from argv; a bare one reads as
+// bare_value), or else the environment variable when there is one.
+const_string retrieve_switch(const_string cla_name, char const* environment, const_string bare_value, int* argc,
+                             char** argv)
+{
+    if(argc && argv) {
+        for(int i = 1; i < *argc; ++i) {
+            const_string const arg(argv[i]);
+            if(arg.size() < cla_name.size() || const_string(arg.begin(), cla_name.size()) != cla_name)
+                continue;
+            if(arg.size() == cla_name.size()) {
+                remove_argument(i, argc, argv);
+                return bare_value;
+            }
+            if(arg[cla_name.size()] == '=') {
+                const_string const value(arg.begin() + cla_name.size() + 1, arg.end());
+                remove_argument(i, argc, argv);
+                return value;
+            }
+        }
+    }
+    return environment ? const_string(std::getenv(environment)) : const_string();
+}
+
+void init_selection_parameters(int* argc, char** argv)
+{
+    s_show_help = !retrieve_switch("--help", nullptr, "yes", argc, argv).is_empty();
+
+    fixed_mapping<const_string, content_listing, case_ins_less<char const>> const listing_name(
+        "HRF", LIST_HRF, "XML", LIST_XML, NO_LISTING);
+    const_string const listing = retrieve_switch("--list_content", LIST_CONTENT.begin(), "HRF", argc, argv);
+    s_list_content = listing.is_empty() ? NO_LISTING : listing_name[listing];
+    if(!listing.is_empty() && s_list_content == NO_LISTING)
+        throw ut_detail::usage_error("--list_content=" + std::string(listing.begin(), listing.size())
+                                     + " is not a listing format: HRF or XML");
+
+    s_shard = take_parameter(SHARD, "--shard", argc, argv);
+}
+
 } // namespace
 
 void init(int* argc, char** argv)
@@ -179,6 +234,7 @@ void init(int* argc, char** argv)
     s_detect_mem_leaks = ml_str.is_empty() ? 1 : interpret_long(ml_str);
 
     init_ci_outputs(argc, argv);
+    init_selection_parameters(argc, argv);
 }
 
 long interpret_long(const_string from)
@@ -212,6 +268,9 @@ const_string log_sink() { return s_log_sink; }
 const_string report_sink() { return s_report_sink; }
 const_string junit_file() { return s_junit_file; }
 color_output_choice color_output() { return s_color_output; }
+bool show_help() { return s_show_help; }
+content_listing list_content() { return s_list_content; }
+const_string shard() { return s_shard; }
 
 } // namespace runtime_config
 } // namespace unit_test

@@ -5,6 +5,8 @@
 #include <orvex/test/framework.hpp>
 #include <orvex/test/results_collector.hpp>
 
+#include "selection/walk_filter.hpp"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -14,7 +16,7 @@ namespace unit_test {
 
 test_unit::test_unit(const_string name, test_unit_type t)
     : p_type(t), p_type_name(t == tut_case ? "case" : "suite"), p_id(INV_TEST_UNIT_ID), p_name(std::string(name.begin(), name.size())),
-      p_timeout(0), p_expected_failures(0)
+      p_timeout(0), p_expected_failures(0), p_disabled(false)
 {}
 
 test_unit::~test_unit() {}
@@ -24,6 +26,11 @@ void test_unit::depends_on(test_unit* tu)
     if(!tu)
         throw std::logic_error("A test unit cannot depend on no unit");
     m_dependencies.push_back(tu->p_id);
+}
+
+void test_unit::add_label(const_string label)
+{
+    m_labels.emplace_back(label.begin(), label.size());
 }
 
 bool test_unit::check_dependencies() const
@@ -76,6 +83,19 @@ void walk_members(std::vector<test_unit_id> const& members, test_tree_visitor& V
         traverse_test_tree(id, V);
 }
 
+// The members a walk visits: all of them, or those a selection keeps.
+std::vector<test_unit_id> const& walked_members(std::vector<test_unit_id> const& members,
+                                                std::vector<test_unit_id>& kept)
+{
+    if(!ut_detail::selection_in_force())
+        return members;
+    for(test_unit_id id : members) {
+        if(ut_detail::is_selected(id))
+            kept.push_back(id);
+    }
+    return kept;
+}
+
 } // namespace
 
 void traverse_test_tree(test_suite const& suite, test_tree_visitor& V)
@@ -84,11 +104,13 @@ void traverse_test_tree(test_suite const& suite, test_tree_visitor& V)
         return;
 
     try {
+        std::vector<test_unit_id> kept;
+        std::vector<test_unit_id> const& walked = walked_members(suite.members(), kept);
         if(runtime_config::random_seed() == 0) {
-            walk_members(suite.members(), V);
+            walk_members(walked, V);
         } else {
             // Every walk shuffles its own copy; the stored order never changes.
-            std::vector<test_unit_id> members(suite.members());
+            std::vector<test_unit_id> members(walked);
             for(std::size_t i = 1; i < members.size(); ++i) {
                 std::size_t const r = static_cast<std::size_t>(std::rand()) % (i + 1);
                 std::swap(members[i], members[r]);

@@ -1,0 +1,117 @@
+// The selection's steps in order: help and arguments, filter, shard,
+// listing, and the restriction of the walks to what was selected.
+#include "selection/selection.hpp"
+
+#include "parameters/unknown_arguments.hpp"
+#include "parameters/usage_error.hpp"
+#include "selection/filter.hpp"
+#include "selection/help.hpp"
+#include "selection/listing.hpp"
+#include "selection/sharding.hpp"
+#include "selection/tree_index.hpp"
+#include "selection/unit_selection.hpp"
+#include "selection/walk_filter.hpp"
+
+#include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+// Weak: defined by a program of the single-function form only.
+int test_main(int argc, char* argv[]) __attribute__((weak));
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+namespace {
+
+bool s_answered = false;
+unit_set s_running_units;
+
+bool asks_for_help(int argc, char* argv[])
+{
+    if(runtime_config::show_help())
+        return true;
+    if(test_main)
+        return false;
+    for(int i = 1; i < argc; ++i) {
+        if(argv[i] && std::strcmp(argv[i], "-h") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool answer_arguments(int argc, char* argv[])
+{
+    if(asks_for_help(argc, argv)) {
+        print_help(std::cout);
+        std::cout.flush();
+        s_answered = true;
+        return true;
+    }
+    if(!test_main)
+        check_arguments(argc, argv);
+    return false;
+}
+
+void select_units(test_suite const& master)
+{
+    const_string const run_test = runtime_config::test_to_run();
+    std::string text(run_test.begin(), run_test.size());
+    // bazel test --test_filter=...
+    char const* const test_bridge = std::getenv("TESTBRIDGE_TEST_ONLY");
+    bool const from_bridge = text.empty() && test_bridge && *test_bridge;
+    if(from_bridge)
+        text = test_bridge;
+
+    filter const f = parse_filter(text);
+    const_string const shard_text = runtime_config::shard();
+    shard this_shard{0, 1};
+    bool const sharded = find_shard(std::string(shard_text.begin(), shard_text.size()), this_shard);
+
+    tree_index const tree(master);
+    unit_selection selection(tree, f);
+    if(!f.m_terms.empty() && selection.selected_cases() == 0) {
+        std::string message = "the filter \"" + text + "\"" + (from_bridge ? " (TESTBRIDGE_TEST_ONLY)" : "")
+                              + " selects no test case";
+        if(std::size_t const disabled = selection.left_disabled_cases())
+            message += "; it reaches " + std::to_string(disabled) + " disabled test case"
+                       + (disabled == 1 ? "" : "s") + ", which run only when a term names them without '*'";
+        throw usage_error(message);
+    }
+    if(sharded)
+        selection.keep_shard(this_shard);
+    touch_shard_status_file();
+
+    switch(runtime_config::list_content()) {
+    case runtime_config::LIST_HRF:
+        list_hrf(std::cout, tree, selection);
+        break;
+    case runtime_config::LIST_XML:
+        list_xml(std::cout, tree, selection);
+        break;
+    case runtime_config::NO_LISTING:
+        if(!selection.selects_everything()) {
+            s_running_units = selection.running_units();
+            restrict_walks(&s_running_units);
+        }
+        return;
+    }
+    std::cout.flush();
+    s_answered = true;
+}
+
+bool answered_without_run()
+{
+    return s_answered;
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex

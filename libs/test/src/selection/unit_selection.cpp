@@ -1,0 +1,225 @@
+// Applying the filter's terms to the tree, pulling in dependencies and
+// keeping a shard's part.
+#include "selection/unit_selection.hpp"
+
+#include "selection/sharding.hpp"
+
+#include <algorithm>
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+unit_selection::unit_selection(tree_index const& tree, filter const& f)
+    : m_tree(tree), m_state(tree.size(), 0), m_group_parent(tree.size()), m_sharded(false)
+{
+    for(std::size_t n = 0; n < m_group_parent.size(); ++n)
+        m_group_parent[n] = n;
+
+    if(!f.has_inclusions())
+        mark(filter_term(), 0, m_tree[0].m_unit->p_disabled);
+    for(filter_term const& term : f.m_terms)
+        apply(term);
+    settle();
+    add_dependencies();
+}
+
+void unit_selection::apply(filter_term const& term)
+{
+    if(!term.m_label) {
+        match_path(term, 0, 0, m_tree[0].m_unit->p_disabled);
+        return;
+    }
+    // A label is no name: it never selects a disabled unit.
+    name_pattern const& label = term.m_names.front();
+    for(std::size_t n = 0; n < m_tree.size(); ++n) {
+        std::vector<std::string> const& labels = m_tree[n].m_unit->labels();
+        if(std::none_of(labels.begin(), labels.end(), [&](std::string const& l) { return label.matches(l); }))
+            continue;
+        bool blocked = false;
+        for(std::size_t up = n; up != tree_index::none; up = m_tree[up].m_parent)
+            blocked = blocked || m_tree[up].m_unit->p_disabled;
+        mark(term, n, blocked);
+    }
+}
+
+// Matches name k of the path against the members of node n. A disabled unit
+// on the way is named only by a name without wildcards.
+void unit_selection::match_path(filter_term const& term, std::size_t n, std::size_t k, bool blocked)
+{
+    name_pattern const& name = term.m_names[k];
+    for(std::size_t child : m_tree[n].m_children) {
+        test_unit const& tu = *m_tree[child].m_unit;
+        if(!name.matches(tu.p_name))
+            continue;
+        bool const child_blocked = blocked || (tu.p_disabled && name.has_wildcard());
+        if(k + 1 == term.m_names.size())
+            mark(term, child, child_blocked);
+        else if(tu.p_type == tut_suite)
+            match_path(term, child, k + 1, child_blocked);
+    }
+}
+
+// Marks node n and its subtree for the term; below n a disabled unit is
+// never named, so it and what it holds are left out.
+void unit_selection::mark(filter_term const& term, std::size_t n, bool blocked)
+{
+    std::vector<bool> blocked_at(m_tree[n].m_end - n);
+    for(std::size_t m = n; m < m_tree[n].m_end; ++m) {
+        bool const b = m == n ? blocked : blocked_at[m_tree[m].m_parent - n] || m_tree[m].m_unit->p_disabled;
+        blocked_at[m - n] = b;
+        if(term.m_exclude)
+            m_state[m] |= excluded_flag;
+        else
+            m_state[m] |= b ? left_disabled_flag : included_flag;
+    }
+}
+
+// Selects node n and what it holds as a dependency: as if named exactly.
+// True when a case was added.
+bool unit_selection::pull_in(std::size_t n)
+{
+    bool added = false;
+    std::vector<bool> blocked_at(m_tree[n].m_end - n);
+    for(std::size_t m = n; m < m_tree[n].m_end; ++m) {
+        bool const b = m != n && (blocked_at[m_tree[m].m_parent - n] || m_tree[m].m_unit->p_disabled);
+        blocked_at[m - n] = b;
+        if(!b && !(m_state[m] & dependency_flag)) {
+            m_state[m] |= dependency_flag;
+            added = added || (is_case(m) && !(m_state[m] & runs_flag));
+        }
+    }
+    return added;
+}
+
+// The runs flag from the marks: included and not excluded, or a dependency;
+// a suite runs when it holds a running case, or was included and holds no
+// case at all.
+void unit_selection::settle()
+{
+    std::vector<bool> holds_case(m_tree.size(), false);
+    for(std::size_t n = m_tree.size(); n-- > 0;) {
+        unsigned char& s = m_state[n];
+        bool const chosen = ((s & included_flag) && !(s & excluded_flag)) || (s & dependency_flag);
+        if(is_case(n)) {
+            holds_case[n] = true;
+            s = static_cast<unsigned char>(chosen ? (s | runs_flag) : (s & ~runs_flag));
+        } else {
+            bool runs = false;
+            for(std::size_t child : m_tree[n].m_children) {
+                runs = runs || (m_state[child] & runs_flag);
+                holds_case[n] = holds_case[n] || holds_case[child];
+            }
+            runs = runs || (chosen && !holds_case[n]);
+            s = static_cast<unsigned char>(runs ? (s | runs_flag) : (s & ~runs_flag));
+        }
+    }
+}
+
+// What a running unit (or a suite around it) depends on runs too, in the
+// same group: a shard that runs one runs the other.
+void unit_selection::add_dependencies()
+{
+    std::vector<bool> linked(m_tree.size(), false);
+    bool grown = true;
+    while(grown) {
+        grown = false;
+        for(std::size_t n = 0; n < m_tree.size(); ++n) {
+            if(!runs(n))
+                continue;
+            for(test_unit_id dep : m_tree[n].m_unit->dependencies()) {
+                std::size_t const d = m_tree.find(dep);
+                if(d == tree_index::none)
+                    continue;
+                grown = pull_in(d) || grown;
+                linked[n] = linked[d] = true;
+                join(n, d);
+            }
+        }
+        if(grown)
+            settle();
+    }
+    // A linked suite brings what it holds into the group.
+    for(std::size_t n = 0; n < m_tree.size(); ++n) {
+        if(!linked[n])
+            continue;
+        for(std::size_t m = n + 1; m < m_tree[n].m_end; ++m)
+            join(n, m);
+    }
+}
+
+std::size_t unit_selection::group(std::size_t n)
+{
+    while(m_group_parent[n] != n) {
+        m_group_parent[n] = m_group_parent[m_group_parent[n]];
+        n = m_group_parent[n];
+    }
+    return n;
+}
+
+void unit_selection::join(std::size_t a, std::size_t b)
+{
+    a = group(a);
+    b = group(b);
+    if(a != b)
+        m_group_parent[std::max(a, b)] = std::min(a, b);
+}
+
+void unit_selection::keep_shard(shard const& s)
+{
+    m_sharded = true;
+    // Groups are dealt in the order of their first running case.
+    std::vector<std::size_t> place_of_group(m_tree.size(), tree_index::none);
+    std::size_t groups = 0;
+    for(std::size_t n = 0; n < m_tree.size(); ++n) {
+        if(!is_case(n) || !runs(n))
+            continue;
+        std::size_t const g = group(n);
+        if(place_of_group[g] == tree_index::none)
+            place_of_group[g] = groups++;
+        if(place_of_group[g] % s.m_count != s.m_index)
+            m_state[n] = static_cast<unsigned char>(m_state[n] & ~(included_flag | dependency_flag));
+    }
+    // Suites keep only what this shard runs; an empty suite goes to the
+    // first shard.
+    for(std::size_t n = 0; n < m_tree.size(); ++n) {
+        if(!is_case(n) && s.m_index != 0)
+            m_state[n] = static_cast<unsigned char>(m_state[n] & ~(included_flag | dependency_flag));
+    }
+    settle();
+}
+
+std::size_t unit_selection::selected_cases() const
+{
+    std::size_t count = 0;
+    for(std::size_t n = 0; n < m_tree.size(); ++n)
+        count += is_case(n) && runs(n);
+    return count;
+}
+
+std::size_t unit_selection::left_disabled_cases() const
+{
+    std::size_t count = 0;
+    for(std::size_t n = 0; n < m_tree.size(); ++n)
+        count += is_case(n) && left_disabled(n) && !runs(n) && !(m_state[n] & excluded_flag);
+    return count;
+}
+
+bool unit_selection::selects_everything() const
+{
+    return std::all_of(m_state.begin(), m_state.end(), [](unsigned char s) { return (s & runs_flag) != 0; });
+}
+
+unit_set unit_selection::running_units() const
+{
+    unit_set units;
+    for(std::size_t n = 0; n < m_tree.size(); ++n) {
+        if(runs(n))
+            units.insert(m_tree[n].m_unit->p_id);
+    }
+    return units;
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex

@@ -1,0 +1,74 @@
+// Which units of the tree a filter selects: the units its terms name or
+// label, less the excluded ones and the disabled ones it does not name,
+// plus everything a selected unit depends on; then, for a shard, the part
+// dealt to it.
+#ifndef ORVEX_TEST_SRC_SELECTION_UNIT_SELECTION_HPP
+#define ORVEX_TEST_SRC_SELECTION_UNIT_SELECTION_HPP
+
+#include "selection/filter.hpp"
+#include "selection/tree_index.hpp"
+#include "selection/walk_filter.hpp"
+
+#include <cstddef>
+#include <vector>
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+struct shard;
+
+class unit_selection {
+public:
+    unit_selection(tree_index const& tree, filter const& f);
+
+    // Keeps only the cases dealt to this shard.
+    void keep_shard(shard const& s);
+
+    // Whether the node runs: a selected case, or a suite that holds one (or
+    // that was selected and holds no test case at all).
+    bool runs(std::size_t n) const { return (m_state[n] & runs_flag) != 0; }
+    // A disabled unit that the filter reaches but does not name.
+    bool left_disabled(std::size_t n) const { return (m_state[n] & left_disabled_flag) != 0; }
+    bool is_excluded(std::size_t n) const { return (m_state[n] & excluded_flag) != 0; }
+    bool is_sharded() const { return m_sharded; }
+
+    std::size_t selected_cases() const;
+    // Disabled cases that the filter reaches and leaves out.
+    std::size_t left_disabled_cases() const;
+
+    // Whether every unit of the tree runs, so walks need no restriction.
+    bool selects_everything() const;
+    unit_set running_units() const;
+
+private:
+    enum : unsigned char {
+        included_flag = 1,      // a term selects it
+        excluded_flag = 2,      // a '!' term names or labels it
+        left_disabled_flag = 4, // a term reaches it, but it is disabled
+        dependency_flag = 8,    // a selected unit depends on it
+        runs_flag = 16,
+    };
+
+    void apply(filter_term const& term);
+    void match_path(filter_term const& term, std::size_t n, std::size_t k, bool blocked);
+    void mark(filter_term const& term, std::size_t n, bool blocked);
+    bool pull_in(std::size_t n);
+    void add_dependencies();
+    void settle();
+
+    bool is_case(std::size_t n) const { return m_tree[n].m_unit->p_type == tut_case; }
+    std::size_t group(std::size_t n);
+    void join(std::size_t a, std::size_t b);
+
+    tree_index const& m_tree;
+    std::vector<unsigned char> m_state;
+    std::vector<std::size_t> m_group_parent; // union-find of the cases that must run together
+    bool m_sharded;
+};
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
+
+#endif
