@@ -28,11 +28,13 @@ void run_tree_builders(test_suite& master);
 
 // What a declared test case is given besides its body.
 struct decorations {
-    decorations() : m_expected_failures(0), m_timeout(0) {}
+    decorations() : m_expected_failures(0), m_timeout(0), m_disabled(false) {}
 
     counter_t m_expected_failures;
     unsigned m_timeout;                   // seconds; 0 means none
     std::vector<std::string> m_depends_on; // paths such as "suite/case" below the master suite
+    std::vector<std::string> m_labels;
+    bool m_disabled;
 };
 
 decorations expected_failures(counter_t count);
@@ -40,8 +42,13 @@ decorations timeout(unsigned seconds);
 // A unit named by its path below the master suite: names joined by '/'.
 decorations depends_on(const_string path);
 
+// A label, for the filter term @LABEL; a suite's units carry its labels.
+decorations label(const_string name);
+// The unit runs only when a filter names it (docs/guide/selecting.md).
+decorations disabled();
+
 // Combines decorations: counts and limits of the right side win where set,
-// dependencies add up.
+// dependencies and labels add up, disabled stays.
 decorations operator*(decorations lhs, decorations const& rhs);
 
 namespace ut_detail {
@@ -50,7 +57,8 @@ namespace ut_detail {
 // parent is the same suite, in every translation unit.
 class declared_suite;
 
-declared_suite* declare_suite(declared_suite* parent, const_string name);
+declared_suite* declare_suite(declared_suite* parent, const_string name,
+                              decorations const& decor = decorations());
 
 struct case_declaration {
     case_declaration(declared_suite* parent, const_string name, void (*body)(),
@@ -102,11 +110,14 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
 // ORVEX_SUITE_END(); they nest, and reopen across translation units: the
 // same name under the same parent is the same suite. Within one translation
 // unit a suite is opened once. A suite is a C++ namespace of that name, so
-// its name is an identifier.
-#define ORVEX_SUITE_BEGIN(name)                                                                                      \
+// its name is an identifier. ORVEX_SUITE_BEGIN_WITH(name, decor) gives the
+// suite labels, disabled() or dependencies; each opening adds its own.
+#define ORVEX_SUITE_BEGIN(name) ORVEX_SUITE_BEGIN_WITH(name, ::orvex::unit_test::decorations())
+
+#define ORVEX_SUITE_BEGIN_WITH(name, decor)                                                                          \
     namespace name {                                                                                                  \
     static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
-        = ::orvex::unit_test::ut_detail::declare_suite(orvex_tt_current_suite(), #name);                             \
+        = ::orvex::unit_test::ut_detail::declare_suite(orvex_tt_current_suite(), #name, decor);                      \
     static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()                            \
     {                                                                                                                 \
         return orvex_tt_suite;                                                                                        \

@@ -40,6 +40,9 @@ public:
         return m_owned.back().get();
     }
 
+    // What each opening of the suite adds.
+    void decorate(decorations const& decor) { m_decor = m_decor * decor; }
+
     void add_case(const_string name, void (*body)(), decorations const& decor)
     {
         m_members.push_back(member{nullptr, declared_case{std::string(name.begin(), name.size()), body, decor}});
@@ -55,17 +58,30 @@ public:
                 test_suite* ts = new test_suite(m.m_suite->m_name);
                 m.m_suite->build(*ts, dependents);
                 target.add(ts);
+                apply_selection_decorations(*ts, m.m_suite->m_decor, dependents);
             } else {
                 test_case* tc = new test_case(m.m_case.m_name, callback0<ut_detail::unused>(m.m_case.m_body));
                 target.add(tc, m.m_case.m_decor.m_expected_failures, m.m_case.m_decor.m_timeout);
-                if(!m.m_case.m_decor.m_depends_on.empty())
-                    dependents.emplace_back(tc, &m.m_case.m_decor.m_depends_on);
+                apply_selection_decorations(*tc, m.m_case.m_decor, dependents);
             }
         }
     }
 
+    // Labels, disabled() and dependencies, the same for suites and cases.
+    static void apply_selection_decorations(test_unit& tu, decorations const& decor,
+                                            std::vector<std::pair<test_unit*, std::vector<std::string> const*>>& dependents)
+    {
+        for(std::string const& l : decor.m_labels)
+            tu.add_label(l);
+        if(decor.m_disabled)
+            tu.p_disabled.set(true);
+        if(!decor.m_depends_on.empty())
+            dependents.emplace_back(&tu, &decor.m_depends_on);
+    }
+
 private:
     std::string m_name;
+    decorations m_decor;
     std::vector<member> m_members;
     std::vector<std::unique_ptr<declared_suite>> m_owned;
 };
@@ -129,7 +145,8 @@ void build_declared_units(test_suite& master)
         for(std::string const& path : *dependent.second) {
             test_unit* dependency = find_by_path(master, path);
             if(!dependency)
-                throw std::logic_error("Test case \"" + dependent.first->p_name.get() + "\" depends on \"" + path
+                throw std::logic_error(std::string(dependent.first->p_type == tut_case ? "Test case" : "Test suite")
+                                       + " \"" + dependent.first->p_name.get() + "\" depends on \"" + path
                                        + "\", which is not declared");
             dependent.first->depends_on(dependency);
         }
@@ -188,15 +205,33 @@ decorations operator*(decorations lhs, decorations const& rhs)
     if(rhs.m_timeout != 0)
         lhs.m_timeout = rhs.m_timeout;
     lhs.m_depends_on.insert(lhs.m_depends_on.end(), rhs.m_depends_on.begin(), rhs.m_depends_on.end());
+    lhs.m_labels.insert(lhs.m_labels.end(), rhs.m_labels.begin(), rhs.m_labels.end());
+    lhs.m_disabled = lhs.m_disabled || rhs.m_disabled;
     return lhs;
+}
+
+decorations label(const_string name)
+{
+    decorations d;
+    d.m_labels.emplace_back(name.begin(), name.size());
+    return d;
+}
+
+decorations disabled()
+{
+    decorations d;
+    d.m_disabled = true;
+    return d;
 }
 
 namespace ut_detail {
 
-declared_suite* declare_suite(declared_suite* parent, const_string name)
+declared_suite* declare_suite(declared_suite* parent, const_string name, decorations const& decor)
 {
     declared_suite& root = declarations();
-    return (parent ? parent : &root)->child_suite(name);
+    declared_suite* const suite = (parent ? parent : &root)->child_suite(name);
+    suite->decorate(decor);
+    return suite;
 }
 
 case_declaration::case_declaration(declared_suite* parent, const_string name, void (*body)(), decorations const& decor)

@@ -81,8 +81,10 @@ void select_units(test_suite const& master)
         std::string message = "the filter \"" + text + "\"" + (from_bridge ? " (TESTBRIDGE_TEST_ONLY)" : "")
                               + " selects no test case";
         if(std::size_t const disabled = selection.left_disabled_cases())
-            message += "; it reaches " + std::to_string(disabled) + " disabled test case"
-                       + (disabled == 1 ? "" : "s") + ", which run only when a term names them without '*'";
+            message += "; it reaches " + std::to_string(disabled)
+                       + (disabled == 1 ? " disabled test case, which runs only when a term names it"
+                                        : " disabled test cases, which run only when a term names them")
+                       + " without '*'";
         throw usage_error(message);
     }
     if(sharded)
@@ -98,6 +100,7 @@ void select_units(test_suite const& master)
         break;
     case runtime_config::NO_LISTING:
         if(!selection.selects_everything()) {
+            selection.discount_expected_failures();
             s_running_units = selection.running_units();
             restrict_walks(&s_running_units);
         }

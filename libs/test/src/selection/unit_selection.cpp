@@ -220,6 +220,30 @@ unit_set unit_selection::running_units() const
     return units;
 }
 
+void unit_selection::discount_expected_failures() const
+{
+    // Bottom-up: what each node's count drops by, from the counts as they
+    // were before.
+    std::vector<counter_t> original(m_tree.size());
+    for(std::size_t n = 0; n < m_tree.size(); ++n)
+        original[n] = m_tree[n].m_unit->p_expected_failures.get();
+    std::vector<counter_t> drop(m_tree.size(), 0);
+    for(std::size_t n = m_tree.size(); n-- > 0;) {
+        if(is_case(n))
+            continue;
+        counter_t d = 0;
+        for(std::size_t child : m_tree[n].m_children)
+            d += runs(child) ? drop[child] : original[child];
+        drop[n] = d;
+        if(d == 0)
+            continue;
+        // The tree hands units out as const; they were made with new and
+        // the framework owns them.
+        test_unit& suite = const_cast<test_unit&>(*m_tree[n].m_unit);
+        suite.p_expected_failures.set(original[n] > d ? original[n] - d : 0);
+    }
+}
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex

@@ -41,6 +41,10 @@ public:
     bool selects_everything() const;
     unit_set running_units() const;
 
+    // Lowers each suite's expected failures by those of the units it holds
+    // that do not run, so that a run counts only what it runs.
+    void discount_expected_failures() const;
+
 private:
     enum : unsigned char {
         included_flag = 1,      // a term selects it
