@@ -14,6 +14,9 @@
 # include(CTest)) for the test to be registered.
 include_guard(GLOBAL)
 
+# One CTest test per test case: orvex_discover_tests.
+include("${CMAKE_CURRENT_LIST_DIR}/OrvexTestDiscoverTests.cmake")
+
 function(orvex_add_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "SOURCES;ARGS;LIBRARIES")
   if(arg_UNPARSED_ARGUMENTS)

@@ -1,8 +1,8 @@
 # Install rules and the files that let other projects use the library: the
 # headers, liborvex_test.so with its version links, the CMake package
-# (find_package(OrvexTest CONFIG) gives Orvex::test and orvex_add_test), the
-# pkg-config file orvex-test.pc. Every installed path is relative to the
-# install prefix, so the tree can be moved.
+# (find_package(OrvexTest CONFIG) gives Orvex::test, orvex_add_test and
+# orvex_discover_tests), the pkg-config file orvex-test.pc. Every installed
+# path is relative to the install prefix, so the tree can be moved.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/OrvexTest")
@@ -50,6 +50,7 @@ install(FILES
   ${PROJECT_BINARY_DIR}/package/OrvexTestConfig.cmake
   ${PROJECT_BINARY_DIR}/package/OrvexTestConfigVersion.cmake
   ${PROJECT_SOURCE_DIR}/cmake/OrvexTestAddTest.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/OrvexTestDiscoverTests.cmake
   DESTINATION ${ORVEX_INSTALL_CMAKEDIR})
 
 # pkg-config: paths from the file's own directory (${pcfiledir}) unless the

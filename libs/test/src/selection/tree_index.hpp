@@ -17,7 +17,7 @@ namespace ut_detail {
 
 class tree_index {
 public:
-    static std::size_t const none = static_cast<std::size_t>(-1);
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
     struct node {
         test_unit const* m_unit;
