@@ -213,10 +213,8 @@ bool unit_selection::selects_everything() const
 unit_set unit_selection::running_units() const
 {
     unit_set units;
-    for(std::size_t n = 0; n < m_tree.size(); ++n) {
-        if(runs(n))
-            units.insert(m_tree[n].m_unit->p_id);
-    }
+    for(std::size_t n = 0; n < m_tree.size(); ++n)
+        units.decide(m_tree[n].m_unit->p_id, runs(n));
     return units;
 }
 

@@ -39,6 +39,8 @@ public:
 
     // Whether every unit of the tree runs, so walks need no restriction.
     bool selects_everything() const;
+    // What walks visit: the units that run; units made after the selection
+    // are not its business.
     unit_set running_units() const;
 
     // Lowers each suite's expected failures by those of the units it holds

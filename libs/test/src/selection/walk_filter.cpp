@@ -9,31 +9,30 @@ unit_set const* s_walked_units = nullptr;
 
 namespace {
 
-void set_flag(std::vector<bool>& flags, test_unit_id index)
+template<typename Decision>
+void set_decision(std::vector<Decision>& decisions, test_unit_id index, Decision d, Decision fill)
 {
-    if(index >= flags.size())
-        flags.resize(index + 1, false);
-    flags[index] = true;
-}
-
-bool flag(std::vector<bool> const& flags, test_unit_id index)
-{
-    return index < flags.size() && flags[index];
+    if(index >= decisions.size())
+        decisions.resize(index + 1, fill);
+    decisions[index] = d;
 }
 
 } // namespace
 
-void unit_set::insert(test_unit_id id)
+void unit_set::decide(test_unit_id id, bool is_selected)
 {
+    decision const d = is_selected ? selected : left_out;
     if(test_id_2_unit_type(id) == tut_case)
-        set_flag(m_cases, id - MIN_TEST_CASE_ID);
+        set_decision(m_cases, id - MIN_TEST_CASE_ID, d, unseen);
     else
-        set_flag(m_suites, id);
+        set_decision(m_suites, id, d, unseen);
 }
 
 bool unit_set::contains(test_unit_id id) const
 {
-    return test_id_2_unit_type(id) == tut_case ? flag(m_cases, id - MIN_TEST_CASE_ID) : flag(m_suites, id);
+    std::vector<decision> const& decisions = test_id_2_unit_type(id) == tut_case ? m_cases : m_suites;
+    test_unit_id const index = test_id_2_unit_type(id) == tut_case ? id - MIN_TEST_CASE_ID : id;
+    return index >= decisions.size() || decisions[index] != left_out;
 }
 
 } // namespace ut_detail

@@ -12,15 +12,19 @@ namespace orvex {
 namespace unit_test {
 namespace ut_detail {
 
-// A set of unit ids, one flag per registered unit.
+// What a selection decided about each unit of the tree it was made for.
+// A unit it did not see (one made later, say by test_main, and run with
+// framework::run) is walked: the selection is not about it.
 class unit_set {
 public:
-    void insert(test_unit_id id);
+    void decide(test_unit_id id, bool selected);
     bool contains(test_unit_id id) const;
 
 private:
-    std::vector<bool> m_suites; // by id
-    std::vector<bool> m_cases;  // by id - MIN_TEST_CASE_ID
+    enum decision : unsigned char { unseen, left_out, selected };
+
+    std::vector<decision> m_suites; // by id
+    std::vector<decision> m_cases;  // by id - MIN_TEST_CASE_ID
 };
 
 extern unit_set const* s_walked_units;
