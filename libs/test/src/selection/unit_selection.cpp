@@ -36,10 +36,7 @@ void unit_selection::apply(filter_term const& term)
         std::vector<std::string> const& labels = m_tree[n].m_unit->labels();
         if(std::none_of(labels.begin(), labels.end(), [&](std::string const& l) { return label.matches(l); }))
             continue;
-        bool blocked = false;
-        for(std::size_t up = n; up != tree_index::none; up = m_tree[up].m_parent)
-            blocked = blocked || m_tree[up].m_unit->p_disabled;
-        mark(term, n, blocked);
+        mark(term, n, disabled_from_the_top(n));
     }
 }
 
@@ -64,32 +61,36 @@ void unit_selection::match_path(filter_term const& term, std::size_t n, std::siz
 // never named, so it and what it holds are left out.
 void unit_selection::mark(filter_term const& term, std::size_t n, bool blocked)
 {
-    std::vector<bool> blocked_at(m_tree[n].m_end - n);
-    for(std::size_t m = n; m < m_tree[n].m_end; ++m) {
-        bool const b = m == n ? blocked : blocked_at[m_tree[m].m_parent - n] || m_tree[m].m_unit->p_disabled;
-        blocked_at[m - n] = b;
+    walk_subtree(n, blocked, [&](std::size_t m, bool b) {
         if(term.m_exclude)
             m_state[m] |= excluded_flag;
         else
             m_state[m] |= b ? left_disabled_flag : included_flag;
-    }
+    });
 }
 
-// Selects node n and what it holds as a dependency: as if named exactly.
-// True when a case was added.
+// Selects node n and what it holds as a dependency: as if named exactly,
+// except that a disabled unit stays out unless a term named it. True when a
+// case was added.
 bool unit_selection::pull_in(std::size_t n)
 {
     bool added = false;
-    std::vector<bool> blocked_at(m_tree[n].m_end - n);
-    for(std::size_t m = n; m < m_tree[n].m_end; ++m) {
-        bool const b = m != n && (blocked_at[m_tree[m].m_parent - n] || m_tree[m].m_unit->p_disabled);
-        blocked_at[m - n] = b;
+    walk_subtree(n, disabled_from_the_top(n), [&](std::size_t m, bool b) {
         if(!b && !(m_state[m] & dependency_flag)) {
             m_state[m] |= dependency_flag;
             added = added || (is_case(m) && !(m_state[m] & runs_flag));
         }
-    }
+    });
     return added;
+}
+
+bool unit_selection::disabled_from_the_top(std::size_t n) const
+{
+    for(; n != tree_index::none; n = m_tree[n].m_parent) {
+        if(m_tree[n].m_unit->p_disabled)
+            return true;
+    }
+    return false;
 }
 
 // The runs flag from the marks: included and not excluded, or a dependency;

@@ -63,6 +63,23 @@ private:
     void add_dependencies();
     void settle();
 
+    // Whether node n or a suite above it is disabled.
+    bool disabled_from_the_top(std::size_t n) const;
+
+    // Calls visit(m, blocked) for node n and every node below it, in walk
+    // order; blocked is true for n when given so, and below n for a node
+    // that is disabled or inside a disabled one.
+    template<typename Visit>
+    void walk_subtree(std::size_t n, bool blocked, Visit visit) const
+    {
+        std::vector<bool> blocked_at(m_tree[n].m_end - n);
+        for(std::size_t m = n; m < m_tree[n].m_end; ++m) {
+            bool const b = m == n ? blocked : blocked_at[m_tree[m].m_parent - n] || m_tree[m].m_unit->p_disabled;
+            blocked_at[m - n] = b;
+            visit(m, b);
+        }
+    }
+
     bool is_case(std::size_t n) const { return m_tree[n].m_unit->p_type == tut_case; }
     std::size_t group(std::size_t n);
     void join(std::size_t a, std::size_t b);
