@@ -13,6 +13,7 @@
 #include "selection/walk_filter.hpp"
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
 #include <cstdlib>
@@ -40,6 +41,20 @@ bool asks_for_help(int argc, char* argv[])
         return false;
     for(int i = 1; i < argc; ++i) {
         if(argv[i] && std::strcmp(argv[i], "-h") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the unit or anything below it is disabled.
+bool holds_disabled(test_unit const& tu)
+{
+    if(tu.p_disabled)
+        return true;
+    if(tu.p_type != tut_suite)
+        return false;
+    for(test_unit_id id : static_cast<test_suite const&>(tu).members()) {
+        if(holds_disabled(framework::get(id, tut_any)))
             return true;
     }
     return false;
@@ -75,6 +90,12 @@ void select_units(test_suite const& master)
     shard this_shard{0, 1};
     bool const sharded = find_shard(std::string(shard_text.begin(), shard_text.size()), this_shard);
 
+    touch_shard_status_file();
+    // The usual run: every unit runs, nothing to index.
+    if(f.m_terms.empty() && !sharded && runtime_config::list_content() == runtime_config::NO_LISTING
+       && !holds_disabled(master))
+        return;
+
     tree_index const tree(master);
     unit_selection selection(tree, f);
     if(!f.m_terms.empty() && selection.selected_cases() == 0) {
@@ -89,7 +110,6 @@ void select_units(test_suite const& master)
     }
     if(sharded)
         selection.keep_shard(this_shard);
-    touch_shard_status_file();
 
     switch(runtime_config::list_content()) {
     case runtime_config::LIST_HRF:
