@@ -5,8 +5,8 @@
 #   fuzz/run.sh [seconds-per-target] [target...]
 #
 # Default: 60 seconds for each of parameters_fuzz, xml_escape_fuzz,
-# pattern_match_fuzz and const_string_order_fuzz. The build goes to
-# build/fuzz (or $ORVEX_FUZZ_BUILD_DIR); the corpus that grows goes to
+# pattern_match_fuzz, const_string_order_fuzz and filter_fuzz. The build
+# goes to build/fuzz (or $ORVEX_FUZZ_BUILD_DIR); the corpus that grows goes to
 # <build>/fuzz/<target>.work/corpus, a failing input to
 # <build>/fuzz/<target>.work/artifacts/. To keep a failure as a regression
 # case, fix it and copy the input into fuzz/corpus/<target>/ under a name
@@ -20,7 +20,7 @@ build=${ORVEX_FUZZ_BUILD_DIR:-"$root/build/fuzz"}
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parameters_fuzz xml_escape_fuzz pattern_match_fuzz const_string_order_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(parameters_fuzz xml_escape_fuzz pattern_match_fuzz const_string_order_fuzz filter_fuzz)
 
 CXX=${ORVEX_FUZZ_CXX:-clang++} cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVEX_FUZZ=ON -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_EXAMPLES=OFF >/dev/null
