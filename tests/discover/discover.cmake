@@ -58,6 +58,16 @@ function(test_property var index property)
   endforeach()
 endfunction()
 
+# expect_property(<index> <name> <property> <absent> <value>): the test has
+# the property with that value, or none when absent is set.
+function(expect_property index name property absent value)
+  test_property(actual "${index}" ${property})
+  if(absent)
+    set(value "")
+  endif()
+  expect_equal("${MODE}: ${property} of [${name}]" "${actual}" "${value}")
+endfunction()
+
 math(EXPR last_expected "${expected_count} - 1")
 foreach(e RANGE ${last_expected})
   string(JSON name GET "${expected_json}" ${e} name)
@@ -88,21 +98,11 @@ foreach(e RANGE ${last_expected})
     message(FATAL_ERROR "${MODE}: labels of [${name}]: expected ${labels}, got ${actual}")
   endif()
 
+  # TIMEOUT and DISABLED: set as the table says, or not at all.
   string(JSON timeout ERROR_VARIABLE no_timeout GET "${expected_json}" ${e} timeout)
-  test_property(actual "${t}" TIMEOUT)
-  if(no_timeout)
-    expect_equal("${MODE}: TIMEOUT of [${name}]" "${actual}" "")
-  else()
-    expect_equal("${MODE}: TIMEOUT of [${name}]" "${actual}" "${timeout}")
-  endif()
-
+  expect_property("${t}" "${name}" TIMEOUT "${no_timeout}" "${timeout}")
   string(JSON disabled ERROR_VARIABLE no_disabled GET "${expected_json}" ${e} disabled)
-  test_property(actual "${t}" DISABLED)
-  if(no_disabled)
-    expect_equal("${MODE}: DISABLED of [${name}]" "${actual}" "")
-  else()
-    expect_equal("${MODE}: DISABLED of [${name}]" "${actual}" "ON")
-  endif()
+  expect_property("${t}" "${name}" DISABLED "${no_disabled}" "ON")
 
   # PROPERTIES come through.
   test_property(actual "${t}" ENVIRONMENT)
