@@ -7,6 +7,8 @@
 #include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "selection/selection.hpp"
+
 // Weak, so that a program may declare its test cases and define no
 // test_main at all.
 int test_main(int argc, char* argv[]) __attribute__((weak));
@@ -30,6 +32,7 @@ orvex::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[])
 {
     using namespace orvex::unit_test;
 
+    ut_detail::note_library_tree_maker();
     test_suite* test = ORVEX_TEST_SUITE("Test Program");
 
     if(test_main)

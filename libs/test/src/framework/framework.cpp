@@ -257,7 +257,7 @@ void init(int argc, char* argv[])
 {
     ut_detail::set_runner_thread();
     runtime_config::init(&argc, argv);
-    // --help, and arguments a program without test_main does not know.
+    // --help.
     if(ut_detail::answer_arguments(argc, argv))
         return;
 
@@ -283,8 +283,8 @@ void init(int argc, char* argv[])
         throw std::logic_error("Fail to initialize test suite");
 
     s_frk_impl().m_master_test_suite = master->p_id;
-    // --run_test, the shard and --list_content.
-    ut_detail::select_units(*master);
+    // Unknown arguments, --run_test, the shard and --list_content.
+    ut_detail::select_units(*master, argc, argv);
 }
 
 void register_test_unit(test_case* tc)

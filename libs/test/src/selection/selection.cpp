@@ -31,6 +31,7 @@ namespace ut_detail {
 namespace {
 
 bool s_answered = false;
+bool s_library_tree_maker = false;
 unit_set s_running_units;
 
 bool asks_for_help(int argc, char* argv[])
@@ -70,13 +71,19 @@ bool answer_arguments(int argc, char* argv[])
         s_answered = true;
         return true;
     }
-    if(!test_main)
-        check_arguments(argc, argv);
     return false;
 }
 
-void select_units(test_suite const& master)
+void note_library_tree_maker()
 {
+    s_library_tree_maker = true;
+}
+
+void select_units(test_suite const& master, int argc, char* argv[])
+{
+    if(!test_main && s_library_tree_maker)
+        check_arguments(argc, argv);
+
     const_string const run_test = runtime_config::test_to_run();
     std::string text(run_test.begin(), run_test.size());
     // bazel test --test_filter=...
