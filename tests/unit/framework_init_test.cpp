@@ -1,6 +1,7 @@
 // framework::init: the order of its steps, what init_unit_test_suite sees,
-// and what stays when it fails. This executable supplies its own
-// init_unit_test_suite in place of the library's adapter.
+// and a malformed seed. This executable supplies its own
+// init_unit_test_suite in place of the library's adapter. A refused tree
+// before any master suite exists is framework_init_refused_test.cpp.
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/progress_monitor.hpp>
@@ -14,7 +15,6 @@
 
 #include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -92,29 +92,6 @@ protected:
     }
     void TearDown() override { framework::reset_observers(); }
 };
-
-// First: no master suite exists yet.
-TEST_F(FrameworkInit, NullSuiteIsRefusedAndWhatWasDoneStays)
-{
-    g_builder = [](int, char**) -> test_suite* { return nullptr; };
-    try {
-        init_with({"--log_level=test_suite", "user", "--report_level=no"});
-        ADD_FAILURE() << "no exception";
-    } catch(std::logic_error const& ex) {
-        EXPECT_STREQ(ex.what(), "Fail to initialize test suite");
-    }
-    EXPECT_EQ(g_builder_calls, 1);
-    EXPECT_EQ(g_builder_args, (std::vector<std::string>{"prog", "user"}));
-    EXPECT_THROW(framework::run(), std::logic_error);
-
-    // The parameters were read and the collector and the log registered:
-    // a run of some suite is recorded and logged at the configured level.
-    EXPECT_EQ(runtime_config::log_level(), log_test_suites);
-    test_case* tc = make_test_case(callback0<ut_detail::unused>(&nothing), "tc");
-    framework::run(tc);
-    EXPECT_TRUE(results_collector.results(tc->p_id).passed());
-    EXPECT_NE(g_log.str().find("Entering test case \"tc\""), std::string::npos) << g_log.str();
-}
 
 TEST_F(FrameworkInit, StepsInOrder)
 {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -550,24 +551,34 @@ TEST_F(FrameworkRun, NestedSeededRunSeedsAgain)
     EXPECT_EQ(g_events.front(), "test_start 1");
 }
 
-// Last: an observer's exception leaves the run at once, so the framework
-// stays marked as running.
+// An observer's exception leaves the run at once, so the framework stays
+// marked as running: the run happens in a child process, which keeps that
+// state from the tests that follow in any order. The child prints what it
+// saw; the pattern is the whole expected text.
 TEST_F(FrameworkRun, ObserverExceptionLeavesTheRunAtOnce)
 {
-    recorder after("after:");
-    framework::register_observer(after);
-    m_recorder.on_unit_start = [](test_unit const& tu) {
-        if(tu.p_name == "refused")
-            throw std::logic_error("observer refused");
-    };
-    test_case* refused = passing_case("refused");
-    try {
-        framework::run(make_suite("M", {refused, passing_case("never")}));
-        ADD_FAILURE() << "no exception";
-    } catch(std::logic_error const& ex) {
-        EXPECT_STREQ(ex.what(), "observer refused");
-    }
-    EXPECT_EQ(g_events, (events{"test_start 2", "after:test_start 2", "start M", "after:start M", "start refused"}));
+    EXPECT_EXIT(
+        {
+            recorder after("after:");
+            framework::register_observer(after);
+            m_recorder.on_unit_start = [](test_unit const& tu) {
+                if(tu.p_name == "refused")
+                    throw std::logic_error("observer refused");
+            };
+            std::string seen;
+            try {
+                framework::run(make_suite("M", {passing_case("refused"), passing_case("never")}));
+                seen = "no exception";
+            } catch(std::logic_error const& ex) {
+                seen = ex.what();
+            }
+            for(std::string const& e : g_events)
+                seen += "|" + e;
+            std::fprintf(stderr, "[%s]\n", seen.c_str());
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "^\\[observer refused\\|test_start 2\\|after:test_start 2\\|start M\\|after:start M\\|start refused\\]\n$");
 }
 
 } // namespace

@@ -114,16 +114,35 @@ values current_values()
     return v;
 }
 
-// Must run first: before init every value is zero, false or empty.
+// What the accessors return before any init, read during static
+// initialisation: no test of this executable can have run init by then,
+// whatever order the tests run in.
+struct before_init_t {
+    before_init_t()
+        : no_result_code(runtime_config::no_result_code()), catch_sys_errors(runtime_config::catch_sys_errors()),
+          test_to_run_empty(runtime_config::test_to_run().is_empty()), random_seed(runtime_config::random_seed()),
+          log(runtime_config::log_level()), report(runtime_config::report_level()),
+          detect_memory_leak(runtime_config::detect_memory_leak())
+    {}
+    bool no_result_code;
+    bool catch_sys_errors;
+    bool test_to_run_empty;
+    int random_seed;
+    log_level log;
+    report_level report;
+    long detect_memory_leak;
+} const before_init;
+
+// Before init every value is zero, false or empty.
 TEST(RuntimeConfig, BeforeInitEverythingIsZero)
 {
-    EXPECT_FALSE(runtime_config::no_result_code());
-    EXPECT_FALSE(runtime_config::catch_sys_errors());
-    EXPECT_TRUE(runtime_config::test_to_run().is_empty());
-    EXPECT_EQ(runtime_config::random_seed(), 0);
-    EXPECT_EQ(runtime_config::log_level(), log_successful_tests);
-    EXPECT_EQ(runtime_config::report_level(), CONFIRMATION_REPORT);
-    EXPECT_EQ(runtime_config::detect_memory_leak(), 0);
+    EXPECT_FALSE(before_init.no_result_code);
+    EXPECT_FALSE(before_init.catch_sys_errors);
+    EXPECT_TRUE(before_init.test_to_run_empty);
+    EXPECT_EQ(before_init.random_seed, 0);
+    EXPECT_EQ(before_init.log, log_successful_tests);
+    EXPECT_EQ(before_init.report, CONFIRMATION_REPORT);
+    EXPECT_EQ(before_init.detect_memory_leak, 0);
 }
 
 struct param_case {

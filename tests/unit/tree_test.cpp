@@ -43,11 +43,16 @@ TEST(TestTree, IdsCountFromOneAndFromMinTestCaseIdWhateverTheOrder)
     EXPECT_EQ(first_units.second_case->p_id, 0x10001u);
     EXPECT_EQ(MIN_TEST_CASE_ID, 0x10000u);
 
-    // Later units continue both sequences.
+    // Later units continue both sequences, each on its own.
     test_suite* s = new test_suite("later");
     test_case* c = new_case("later");
-    EXPECT_EQ(c->p_id, 0x10002u);
-    EXPECT_EQ(s->p_id, 3u);
+    test_suite* next_suite = new test_suite("next");
+    test_case* next_case = new_case("next");
+    EXPECT_GT(s->p_id, first_units.second_suite->p_id);
+    EXPECT_LT(s->p_id, MIN_TEST_CASE_ID);
+    EXPECT_GT(c->p_id, first_units.second_case->p_id);
+    EXPECT_EQ(next_suite->p_id, s->p_id + 1);
+    EXPECT_EQ(next_case->p_id, c->p_id + 1);
 }
 
 TEST(TestTree, KindsAndTypeNames)
