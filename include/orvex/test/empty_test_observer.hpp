@@ -58,9 +58,9 @@ namespace unit_test {
 //
 // A notice must not throw: an exception leaves the run at once, the
 // remaining observers do not hear that notice, and the framework is left as
-// if the run were still in progress. Any observer of one's own
-// makes each passing check take the full way through the library instead
-// of the inline path, which serves only the library's own observers.
+// if the run were still in progress. Any observer of one's own makes each
+// passing check take the full way through the library instead of the inline
+// path, which serves only the library's own observers.
 class empty_test_observer : public test_observer {
 public:
     void test_start(counter_t) override {}
