@@ -19,7 +19,8 @@
 # differs, when a marker names a missing file or lines past its end, when a
 # marker is malformed or not followed by a fenced block, and when the guide
 # has no marker at all.
-cmake_minimum_required(VERSION 3.19)
+# LESS_EQUAL and GREATER_EQUAL need 3.7.
+cmake_minimum_required(VERSION 3.7...3.19)
 
 if(NOT DEFINED ROOT OR NOT DEFINED WORK)
   message(FATAL_ERROR "check_guide.cmake needs -DROOT=... and -DWORK=...")

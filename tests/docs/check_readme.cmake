@@ -15,7 +15,8 @@
 # succeed; the last one's output is compared with the expected files
 # (testing times left out). Then the program is changed as the README says,
 # and its run must print the README's failure line and exit with 201.
-cmake_minimum_required(VERSION 3.16)
+# list(SUBLIST) needs 3.12.
+cmake_minimum_required(VERSION 3.12)
 
 foreach(var ROOT LIBRARY WORK EXPECTED_OUT EXPECTED_ERR)
   if(NOT DEFINED ${var})

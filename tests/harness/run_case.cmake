@@ -11,7 +11,8 @@
 # With ORVEX_HARNESS_UPDATE=1 in the environment the normalised output is
 # written to the expected files instead of being compared with them, except
 # for cases marked NO_UPDATE.
-cmake_minimum_required(VERSION 3.19)
+# file(COPY_FILE) of the update switch needs 3.21, cmake_language(EVAL) 3.18.
+cmake_minimum_required(VERSION 3.21)
 
 if(NOT DEFINED OPC_CASE OR NOT DEFINED OPC_PROGRAM)
   message(FATAL_ERROR "run_case.cmake needs -DOPC_CASE=... and -DOPC_PROGRAM=...")
