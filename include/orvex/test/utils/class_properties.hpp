@@ -75,7 +75,6 @@ public:
 
     PropertyType const* operator->() const { return &this->value; }
     PropertyType* operator->() { return &this->value; }
-    PropertyType& value_ref() { return this->value; }
 };
 
 template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>

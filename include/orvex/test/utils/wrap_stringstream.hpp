@@ -61,7 +61,6 @@ inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>
 }
 
 typedef basic_wrap_stringstream<char> wrap_stringstream;
-typedef basic_wrap_stringstream<wchar_t> wrap_wstringstream;
 
 } // namespace orvex
 

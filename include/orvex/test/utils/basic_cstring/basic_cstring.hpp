@@ -174,13 +174,6 @@ inline typename basic_cstring<CharT>::value_type first_char(basic_cstring<CharT>
     return source.is_empty() ? value_type() : *source.begin();
 }
 
-template<typename CharT>
-inline typename basic_cstring<CharT>::value_type last_char(basic_cstring<CharT> source)
-{
-    typedef typename basic_cstring<CharT>::value_type value_type;
-    return source.is_empty() ? value_type() : *(source.end() - 1);
-}
-
 // Replaces the content of `target` with the characters of `src`.
 template<typename CharT1, typename CharT2>
 inline void assign_op(std::basic_string<CharT1>& target, basic_cstring<CharT2> src, int)

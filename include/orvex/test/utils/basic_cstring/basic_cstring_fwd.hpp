@@ -8,7 +8,6 @@ namespace unit_test {
 template<typename CharT> class basic_cstring;
 typedef basic_cstring<char const> const_string;
 typedef const_string const literal_string;
-typedef char const* const c_literal_string;
 
 } // namespace unit_test
 } // namespace orvex
