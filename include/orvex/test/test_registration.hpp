@@ -57,8 +57,8 @@ namespace ut_detail {
 // parent is the same suite, in every translation unit.
 class declared_suite;
 
-declared_suite* declare_suite(declared_suite* parent, const_string name,
-                              decorations const& decor = decorations());
+declared_suite* open_declared_suite(declared_suite* parent, const_string name,
+                                    decorations const& decor = decorations());
 
 struct case_declaration {
     case_declaration(declared_suite* parent, const_string name, void (*body)(),
@@ -117,7 +117,7 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
 #define ORVEX_SUITE_BEGIN_WITH(name, decor)                                                                          \
     namespace name {                                                                                                  \
     static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
-        = ::orvex::unit_test::ut_detail::declare_suite(orvex_tt_current_suite(), #name, decor);                      \
+        = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), #name, decor);                 \
     static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()                            \
     {                                                                                                                 \
         return orvex_tt_suite;                                                                                        \

@@ -106,7 +106,7 @@ ORVEX_TT_NOINLINE void report_equal(bool passed, Left const& left, Right const& 
     std::string const left_val = passed ? std::string() : print_to_string(left);
     std::string const right_val = passed ? std::string() : print_to_string(right);
     char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str()};
-    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
+    check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
 }
 
 // The outcome is a plain bool, so that the passing path keeps no result
@@ -143,7 +143,7 @@ inline void check_close(Left const& left, Right const& right, Tolerance const& t
     std::string const right_val = print_to_string(right);
     std::string const toler_val = print_to_string(tolerance);
     char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str(), toler_descr, toler_val.c_str()};
-    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_CLOSE, 0, texts);
+    check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_CLOSE, 0, texts);
 }
 
 template<typename Value, typename Tolerance>
@@ -157,7 +157,7 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
     std::string const value_val = print_to_string(value);
     std::string const toler_val = print_to_string(tolerance);
     char const* const texts[] = {value_descr, value_val.c_str(), toler_descr, toler_val.c_str()};
-    check_texts(passed, const_string(), file_name, line_num, tl, CHECK_SMALL, 0, texts);
+    check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_SMALL, 0, texts);
 }
 
 // Names the set bits of diff, lowest first: "differing bits: 0, 3".
@@ -185,7 +185,7 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
     if(!passed)
         describe_bit_mismatch(pr, diff);
     char const* const texts[] = {left_descr, right_descr};
-    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, texts);
+    check_with_texts(pr, const_string(), file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, texts);
 }
 
 // The end of a range may be of another type than its begin (an iterator and
@@ -224,7 +224,7 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
         return;
 
     char const* const texts[] = {descrs[0], descrs[1], descrs[2], descrs[3]};
-    check_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL_COLL, 0, texts);
+    check_with_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL_COLL, 0, texts);
 }
 
 // The predicate's arguments are printed only for a failure that is shown.

@@ -38,7 +38,7 @@ void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, unit
 
 // check_impl with the description as text and the variable texts in an
 // array: what the front end calls when the description needs no stream.
-void check_texts(predicate_result const& pr, unit_test::const_string descr, unit_test::const_string file_name,
+void check_with_texts(predicate_result const& pr, unit_test::const_string descr, unit_test::const_string file_name,
                  std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args);
 
 predicate_result equal_impl(char const* left, char const* right);

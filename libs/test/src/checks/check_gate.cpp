@@ -40,7 +40,7 @@ void check_text(predicate_result const& pr, char const* descr, char const* file_
 {
     if(settled_quietly(!!pr, file_name, line_num, tl))
         return;
-    check_texts(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
+    check_with_texts(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
 }
 
 bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, tool_level tl)

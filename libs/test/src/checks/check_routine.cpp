@@ -36,7 +36,7 @@ void log_list(char const* const* args, std::size_t first, std::size_t count, std
 
 } // namespace
 
-void check_texts(predicate_result const& pr, const_string descr, const_string file_name, std::size_t line_num,
+void check_with_texts(predicate_result const& pr, const_string descr, const_string file_name, std::size_t line_num,
                  tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
 {
     unit_test::ut_detail::check_scope const scope(file_name, line_num);
@@ -162,7 +162,7 @@ void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, cons
         args[i] = va_arg(ap, char const*);
     va_end(ap);
 
-    check_texts(pr, check_descr.str(), file_name, line_num, tl, ct, num_of_args, args.data());
+    check_with_texts(pr, check_descr.str(), file_name, line_num, tl, ct, num_of_args, args.data());
 }
 
 } // namespace tt_detail

@@ -76,7 +76,7 @@ void check_with_args(predicate_result const& pr, char const* pred_descr, char co
         args[2 * i] = descrs[i].c_str();
         args[2 * i + 1] = arg_values[i].c_str();
     }
-    check_texts(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
+    check_with_texts(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
 }
 
 } // namespace tt_detail

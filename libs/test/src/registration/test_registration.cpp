@@ -226,7 +226,7 @@ decorations disabled()
 
 namespace ut_detail {
 
-declared_suite* declare_suite(declared_suite* parent, const_string name, decorations const& decor)
+declared_suite* open_declared_suite(declared_suite* parent, const_string name, decorations const& decor)
 {
     declared_suite& root = declarations();
     declared_suite* const suite = (parent ? parent : &root)->child_suite(name);
