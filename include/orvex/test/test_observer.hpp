@@ -1,4 +1,7 @@
 // test_observer: the run notices the framework sends, in fixed slot order.
+// When each notice comes, in what order, and what holds then: see
+// empty_test_observer.hpp, the base that lets an observer override only the
+// notices it needs.
 #ifndef ORVEX_TEST_TEST_OBSERVER_HPP
 #define ORVEX_TEST_TEST_OBSERVER_HPP
 

@@ -1,4 +1,6 @@
-// The log's data records and the interface of its output formats.
+// The log's data records and the interface of its output formats. When the
+// log makes each call: see output/empty_log_formatter.hpp, the base that
+// lets a format override only the calls it needs.
 #ifndef ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 #define ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 
