@@ -114,24 +114,35 @@ values current_values()
     return v;
 }
 
-// What the accessors return before any init, read during static
-// initialisation: no test of this executable can have run init by then,
-// whatever order the tests run in.
+// What the accessors return before any init, read by a global test
+// environment: its SetUp runs before the first test, whatever order the
+// tests run in.
 struct before_init_t {
-    before_init_t()
-        : no_result_code(runtime_config::no_result_code()), catch_sys_errors(runtime_config::catch_sys_errors()),
-          test_to_run_empty(runtime_config::test_to_run().is_empty()), random_seed(runtime_config::random_seed()),
-          log(runtime_config::log_level()), report(runtime_config::report_level()),
-          detect_memory_leak(runtime_config::detect_memory_leak())
-    {}
-    bool no_result_code;
-    bool catch_sys_errors;
-    bool test_to_run_empty;
-    int random_seed;
-    log_level log;
-    report_level report;
-    long detect_memory_leak;
-} const before_init;
+    bool no_result_code = true;
+    bool catch_sys_errors = true;
+    bool test_to_run_empty = false;
+    int random_seed = -1;
+    log_level log = invalid_log_level;
+    report_level report = INV_REPORT_LEVEL;
+    long detect_memory_leak = -1;
+} before_init;
+
+class before_init_snapshot : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        before_init.no_result_code = runtime_config::no_result_code();
+        before_init.catch_sys_errors = runtime_config::catch_sys_errors();
+        before_init.test_to_run_empty = runtime_config::test_to_run().is_empty();
+        before_init.random_seed = runtime_config::random_seed();
+        before_init.log = runtime_config::log_level();
+        before_init.report = runtime_config::report_level();
+        before_init.detect_memory_leak = runtime_config::detect_memory_leak();
+    }
+};
+
+::testing::Environment* const before_init_environment
+    = ::testing::AddGlobalTestEnvironment(new before_init_snapshot);
 
 // Before init every value is zero, false or empty.
 TEST(RuntimeConfig, BeforeInitEverythingIsZero)
