@@ -12,8 +12,9 @@ namespace unit_test {
 // keeps a pointer, so the observer must outlive the run. Observers hear each
 // notice in the order they were registered. framework::init registers the
 // results collector, then the log, then (with --show_progress) the progress
-// bar, and only then builds the tree: an observer registered by a tree
-// builder (register_tree_builder) comes after them and hears the whole run.
+// bar, then the outputs for CI (the JUnit writer, with --junit_file), and
+// only then builds the tree: an observer registered by a tree builder
+// (register_tree_builder) comes after them and hears the whole run.
 //
 // The notices of one run, in order:
 //

@@ -15,8 +15,8 @@ namespace output {
 // to install one's own.
 //
 // The log decides what is written and when; the format writes every
-// character, to the stream each call is given (the log stream, std::cout
-// unless unit_test_log.set_stream chose another).
+// character, to the stream each call is given (the log stream: std::cout,
+// or the file of --log_sink, unless unit_test_log.set_stream chose another).
 //
 //   log_start(out, n)          at the start of a run; n is the number of
 //                              test cases in it. log_build_info(out) follows
