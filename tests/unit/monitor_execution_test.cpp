@@ -452,7 +452,9 @@ TEST_F(execution_monitor_test, nested_calls_restore_the_outer_set_up_and_catch_i
             steps.push_back("inner caught " + text_of(ex));
         }
         expect_same_state(outer_state, signal_state::capture(), "after an inner exception");
-        EXPECT_EQ(alarm_seconds_left(), 0) << "an inner time limit cancels the outer alarm for good";
+        // The outer limit is armed again for what is left of it.
+        EXPECT_GE(alarm_seconds_left(), 19) << "the outer time limit after an inner one";
+        EXPECT_LE(alarm_seconds_left(), 20) << "the outer time limit after an inner one";
 
         // Back in the outer call, a signal lands here.
         std::raise(SIGFPE);

@@ -77,6 +77,52 @@ private:
     detail::translate_exception_base* m_custom_translators; // owned
 };
 
+namespace detail {
+
+class signal_handler;
+
+// Keeps the monitor's signal handlers and alternate stack installed from one
+// monitored call to the next while it lives, instead of installing and
+// removing them around every call; each call still starts with them in
+// place, also after a body changed them. The last one to close puts back
+// the program's own. Nested sessions share the outermost one.
+class monitor_session {
+public:
+    monitor_session();
+    ~monitor_session();
+
+private:
+    monitor_session(monitor_session const&) = delete;
+    monitor_session& operator=(monitor_session const&) = delete;
+};
+
+// While one lives, a time-out does not interrupt the code that runs but
+// takes effect when the last one ends; a fault is still caught at once. The
+// library's own writes and bookkeeping run under one, so that a time-out
+// never cuts a log entry or leaves the run's state half-updated. Within a
+// monitored call the deferral ends where the call's body runs.
+class time_out_deferral {
+public:
+    time_out_deferral();
+    ~time_out_deferral();
+
+private:
+    time_out_deferral(time_out_deferral const&) = delete;
+    time_out_deferral& operator=(time_out_deferral const&) = delete;
+
+    signal_handler* m_scope;
+    int m_uncaught_exceptions;
+};
+
+// Called by the recovery watchdog when the run makes no progress after the
+// monitor recovered from a signal, on the thread of the run, in a signal
+// handler: writes what it can of the results, with `unreported` the failure
+// the monitor had not yet passed on (or null). The process ends right after.
+typedef void (*stuck_run_reporter)(execution_exception const* unreported);
+void set_stuck_run_reporter(stuck_run_reporter reporter);
+
+} // namespace detail
+
 // Accepted and ignored: this platform has no debugging allocator to drive.
 void detect_memory_leak(long mem_leak_alloc_num);
 

@@ -113,6 +113,10 @@ struct unit_test_log_impl {
     }
 };
 
+// A time-out that comes while the log writes waits until the write is
+// done, so that no entry or element is left cut.
+typedef orvex::detail::time_out_deferral whole_write;
+
 unit_test_log_impl& s_log_impl()
 {
     static unit_test_log_impl the_inst;
@@ -162,6 +166,7 @@ char set_unix_slash(char in)
 
 void unit_test_log_t::test_start(counter_t test_cases_amount)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.m_log_formatter->log_start(*impl.m_stream, test_cases_amount);
     if(runtime_config::show_build_info())
@@ -172,6 +177,7 @@ void unit_test_log_t::test_start(counter_t test_cases_amount)
 
 void unit_test_log_t::test_finish()
 {
+    whole_write const guard;
     s_log_impl().m_log_formatter->log_finish(*s_log_impl().m_stream);
     s_log_impl().written();
 }
@@ -185,6 +191,7 @@ void unit_test_log_t::test_unit_start(test_unit const& tu)
 {
     if(!test_unit_events_shown())
         return;
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_log_formatter->test_unit_start(*impl.m_stream, tu);
@@ -195,6 +202,7 @@ void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapse
 {
     if(!test_unit_events_shown())
         return;
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.m_checkpoint_data.clear();
     impl.end_entry();
@@ -206,6 +214,7 @@ void unit_test_log_t::test_unit_skipped(test_unit const& tu)
 {
     if(!test_unit_events_shown())
         return;
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_log_formatter->test_unit_skipped(*impl.m_stream, tu);
@@ -222,6 +231,7 @@ void unit_test_log_t::assertion_result(bool)
 
 void unit_test_log_t::exception_caught(execution_exception const& ex)
 {
+    whole_write const guard;
     log_level const l = ex.code() <= execution_exception::cpp_exception_error ? log_cpp_exception_errors
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
                                                                                : log_fatal_errors;
@@ -280,6 +290,7 @@ void unit_test_log_t::set_formatter(unit_test_log_formatter* the_formatter)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     saved_state().restore_on(*impl.m_stream);
@@ -291,12 +302,14 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::end const&)
 {
+    whole_write const guard;
     s_log_impl().end_entry();
     return *this;
 }
 
 unit_test_log_t& unit_test_log_t::operator<<(log::file const& f)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.set_file(f.m_file_name);
@@ -305,6 +318,7 @@ unit_test_log_t& unit_test_log_t::operator<<(log::file const& f)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::line const& l)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.m_entry_data.m_line = l.m_line_num;
@@ -313,6 +327,7 @@ unit_test_log_t& unit_test_log_t::operator<<(log::line const& l)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.m_checkpoint_data.m_message.assign(cp.m_message.begin(), cp.m_message.size());
@@ -333,6 +348,7 @@ unit_test_log_t& unit_test_log_t::operator<<(log_level l)
 
 unit_test_log_t& unit_test_log_t::operator<<(const_string value)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     if(value.is_empty())
@@ -372,6 +388,11 @@ bool unit_test_log_t::passes_are_quiet() const
 {
     unit_test_log_impl const& impl = s_log_impl();
     return impl.m_threshold_level > log_successful_tests && !impl.m_entry_in_progress;
+}
+
+bool unit_test_log_t::shows_test_units() const
+{
+    return test_unit_events_shown();
 }
 
 bool unit_test_log_t::is_shown(log_level l) const

@@ -1,0 +1,129 @@
+// The library's definitions of the C library's functions that change signal
+// actions and the alternate stack: each notes the change for the monitor and
+// calls the C library's own. A test body that installs its own handlers
+// thereby makes the next monitored call install the monitor's again, while
+// calls that follow an untouched one need no system call to find them in
+// place.
+#include "monitor/signal_changes.hpp"
+
+#include <dlfcn.h>
+
+// The C library's sigaction under its second name, which this library does
+// not define.
+extern "C" int __sigaction(int sig, struct sigaction const* action, struct sigaction* old_action) noexcept;
+
+namespace orvex {
+namespace detail {
+
+volatile sig_atomic_t s_signal_setup_changed = 0;
+
+bool is_monitored_signal(int sig)
+{
+    switch(sig) {
+    case SIGFPE:
+    case SIGTRAP:
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGABRT:
+    case SIGALRM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+typedef void (*handler_type)(int);
+typedef handler_type (*signal_function)(int, handler_type);
+typedef int (*sigaltstack_function)(stack_t const*, stack_t*);
+
+// The next definition of a function after this library's, found once. Found
+// before main runs (below), so that a call from a signal handler does not
+// have to look it up.
+template<typename Function>
+Function next_definition(Function& cached, char const* name)
+{
+    if(!cached)
+        cached = reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+    return cached;
+}
+
+signal_function s_signal, s_bsd_signal, s_sysv_signal, s_sigset;
+sigaltstack_function s_sigaltstack;
+
+__attribute__((constructor)) void find_next_definitions()
+{
+    next_definition(s_signal, "signal");
+    next_definition(s_bsd_signal, "bsd_signal");
+    next_definition(s_sysv_signal, "sysv_signal");
+    next_definition(s_sigset, "sigset");
+    next_definition(s_sigaltstack, "sigaltstack");
+}
+
+void note_action_change(int sig)
+{
+    if(is_monitored_signal(sig))
+        s_signal_setup_changed = 1;
+}
+
+handler_type forward_signal(signal_function& cached, char const* name, int sig, handler_type handler)
+{
+    note_action_change(sig);
+    signal_function const next = next_definition(cached, name);
+    return next ? next(sig, handler) : SIG_ERR;
+}
+
+} // namespace
+
+int real_sigaction(int sig, struct sigaction const* action, struct sigaction* old_action)
+{
+    return __sigaction(sig, action, old_action);
+}
+
+int real_sigaltstack(stack_t const* stack, stack_t* old_stack)
+{
+    sigaltstack_function const next = next_definition(s_sigaltstack, "sigaltstack");
+    return next ? next(stack, old_stack) : -1;
+}
+
+} // namespace detail
+} // namespace orvex
+
+#define ORVEX_INTERPOSED extern "C" __attribute__((visibility("default")))
+
+using orvex::detail::handler_type;
+
+ORVEX_INTERPOSED int sigaction(int sig, struct sigaction const* action, struct sigaction* old_action) noexcept
+{
+    if(action)
+        orvex::detail::note_action_change(sig);
+    return __sigaction(sig, action, old_action);
+}
+
+ORVEX_INTERPOSED handler_type signal(int sig, handler_type handler) noexcept
+{
+    return orvex::detail::forward_signal(orvex::detail::s_signal, "signal", sig, handler);
+}
+
+ORVEX_INTERPOSED handler_type bsd_signal(int sig, handler_type handler) noexcept
+{
+    return orvex::detail::forward_signal(orvex::detail::s_bsd_signal, "bsd_signal", sig, handler);
+}
+
+ORVEX_INTERPOSED handler_type sysv_signal(int sig, handler_type handler) noexcept
+{
+    return orvex::detail::forward_signal(orvex::detail::s_sysv_signal, "sysv_signal", sig, handler);
+}
+
+ORVEX_INTERPOSED handler_type sigset(int sig, handler_type handler) noexcept
+{
+    return orvex::detail::forward_signal(orvex::detail::s_sigset, "sigset", sig, handler);
+}
+
+ORVEX_INTERPOSED int sigaltstack(stack_t const* stack, stack_t* old_stack) noexcept
+{
+    if(stack)
+        orvex::detail::s_signal_setup_changed = 1;
+    return orvex::detail::real_sigaltstack(stack, old_stack);
+}
