@@ -306,7 +306,8 @@ void report_stuck_run(execution_exception const* unreported)
         framework::exception_caught(*unreported);
         framework::test_unit_aborted();
     }
-    impl.notify([](test_observer& to) { to.test_aborted(); });
+    // No "aborted" notice: the log's entry for it allocates, and the message
+    // above says as much.
     while(!impl.m_running.empty()) {
         test_unit const& tu = *impl.m_running.back();
         impl.m_running.pop_back();
