@@ -345,6 +345,11 @@ void signal_handler::open()
     // A body starts: the run got back from any recovery.
     disarm_recovery_watchdog();
 
+    // Within a call whose limit has run out, a nested call has no time
+    // left at all.
+    if(s_nearest_deadline != 0 && s_nearest_deadline <= monotonic_now())
+        jump_for(timeout_signal.number);
+
     if(m_timeout > 0) {
         m_prev_nearest_deadline = s_nearest_deadline;
         std::int64_t const deadline = monotonic_now() + m_timeout * nanoseconds_per_second;
@@ -423,17 +428,16 @@ signal_handler::~signal_handler()
     // An outer limit is armed again for what is left of it; one that came
     // due meanwhile (its time-out may have been held back here) comes at
     // once.
-    std::int64_t const outer = m_has_deadline ? m_prev_nearest_deadline : s_nearest_deadline;
-    if(m_has_deadline) {
-        s_nearest_deadline = m_prev_nearest_deadline;
-        rearm_alarm_timer();
-    } else if(outer != 0 && (m_time_out_pending || outer <= monotonic_now())) {
-        rearm_alarm_timer();
-    }
-
+    // The enclosing call takes any time-out from here on, so none is lost.
     s_active_handler = m_prev_handler;
     if(m_catch_system_errors)
         --s_catching_scopes;
+    if(m_has_deadline) {
+        s_nearest_deadline = m_prev_nearest_deadline;
+        rearm_alarm_timer();
+    } else if(s_nearest_deadline != 0 && (m_time_out_pending || s_nearest_deadline <= monotonic_now())) {
+        rearm_alarm_timer();
+    }
 
     if(m_mask_changed)
         sigprocmask(SIG_SETMASK, &m_old_mask, nullptr);

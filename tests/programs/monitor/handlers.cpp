@@ -1,0 +1,120 @@
+// The signal set-up each test case starts with: the library's handlers and
+// alternate stack, also after a case replaced them with signal(),
+// sigaction() and sigaltstack(); and the program's own once the run is over.
+// The program installs its own before the run, and checks them at exit.
+#include <orvex/test/execution_monitor.hpp>
+#include <orvex/test/unit_test.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <signal.h>
+
+namespace {
+
+int const fault_signals[] = {SIGFPE, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT};
+
+extern "C" void program_handler(int) {}
+extern "C" void case_handler(int) {}
+
+char s_program_stack[64 * 1024];
+char s_case_stack[64 * 1024];
+
+void (*handler_of(int sig))(int)
+{
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof(sa));
+    sigaction(sig, nullptr, &sa);
+    return sa.sa_handler;
+}
+
+void* alternate_stack()
+{
+    stack_t ss;
+    sigaltstack(nullptr, &ss);
+    return ss.ss_sp;
+}
+
+void install_stack(char* memory, std::size_t size)
+{
+    stack_t ss;
+    ss.ss_sp = memory;
+    ss.ss_size = size;
+    ss.ss_flags = 0;
+    sigaltstack(&ss, nullptr);
+}
+
+// At exit, after the run: the program's own set-up is back.
+void check_program_setup()
+{
+    bool back = alternate_stack() == s_program_stack;
+    for(int sig : fault_signals)
+        back = back && handler_of(sig) == &program_handler;
+    std::printf("after the run: %s\n", back ? "the program's own handlers and alternate stack" : "NOT the program's own");
+}
+
+struct program_setup {
+    program_setup()
+    {
+        for(int sig : fault_signals)
+            std::signal(sig, &program_handler);
+        install_stack(s_program_stack, sizeof(s_program_stack));
+        std::atexit(&check_program_setup);
+    }
+} const s_program_setup;
+
+void check_library_setup()
+{
+    for(int sig : fault_signals)
+        ORVEX_CHECK_MESSAGE(handler_of(sig) == &execution_monitor_signal_handler, "the library's handler of " << sig);
+    ORVEX_CHECK(alternate_stack() != s_program_stack);
+    ORVEX_CHECK(alternate_stack() != s_case_stack);
+}
+
+} // namespace
+
+ORVEX_TEST(starts_with_the_library_set_up)
+{
+    check_library_setup();
+}
+
+ORVEX_TEST(replaces_it_with_signal)
+{
+    for(int sig : fault_signals)
+        std::signal(sig, &case_handler);
+}
+
+ORVEX_TEST(after_signal)
+{
+    check_library_setup();
+}
+
+ORVEX_TEST(replaces_it_with_sigaction_and_sigaltstack)
+{
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof(sa));
+    sa.sa_handler = &case_handler;
+    sigemptyset(&sa.sa_mask);
+    for(int sig : fault_signals)
+        sigaction(sig, &sa, nullptr);
+    install_stack(s_case_stack, sizeof(s_case_stack));
+}
+
+ORVEX_TEST(after_sigaction_and_sigaltstack)
+{
+    check_library_setup();
+}
+
+ORVEX_TEST(replaces_one_then_aborts)
+{
+    std::signal(SIGFPE, &case_handler);
+    std::abort();
+}
+
+ORVEX_TEST(after_abort)
+{
+    check_library_setup();
+    std::raise(SIGFPE);
+}
