@@ -63,9 +63,9 @@ void runs_the_inner_tree()
 void writes_messages()
 {
     clock_gettime(CLOCK_MONOTONIC, &s_started);
-    std::string const text(300, 'm');
+    // Short entries: most of the time goes to their markup.
     for(;;)
-        ORVEX_MESSAGE(text << " & <" << spin_counter++ << '>');
+        ORVEX_MESSAGE("&<" << spin_counter++);
 }
 
 void ended_in_time()
