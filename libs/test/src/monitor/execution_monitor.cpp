@@ -450,7 +450,11 @@ signal_handler::~signal_handler()
 
 void signal_handler::end_deferral(bool unwinding)
 {
-    if(--m_defer_depth != 0 || !m_time_out_pending)
+    if(--m_defer_depth != 0)
+        return;
+    // Back in this call's body: a nested call's recovery is over.
+    disarm_recovery_watchdog();
+    if(!m_time_out_pending)
         return;
     m_time_out_pending = 0;
     // A jump out of a destructor that runs while an exception unwinds the
