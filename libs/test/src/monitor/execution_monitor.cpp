@@ -6,7 +6,6 @@
 #include "monitor/recovery_watchdog.hpp"
 #include "monitor/signal_changes.hpp"
 
-#include <cassert>
 #include <cstdint>
 #include <csetjmp>
 #include <csignal>
