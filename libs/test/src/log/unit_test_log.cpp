@@ -21,6 +21,10 @@ namespace unit_test {
 
 namespace {
 
+// A time-out that comes while the log writes waits until the write is
+// done, so that no entry or element is left cut.
+typedef orvex::detail::time_out_deferral whole_write;
+
 // The saved format state of the log stream, restored at each entry, on a
 // change of stream and at the end.
 ut_detail::saved_stream_state& saved_state()
@@ -67,6 +71,9 @@ struct unit_test_log_impl {
 
     void end_entry()
     {
+        if(!m_listened_entry && !m_entry_in_progress)
+            return;
+        whole_write const guard;
         if(m_listened_entry) {
             m_listened_entry = false;
             m_listener->error_entry_finish();
@@ -112,10 +119,6 @@ struct unit_test_log_impl {
             c = set_unix_slash(c);
     }
 };
-
-// A time-out that comes while the log writes waits until the write is
-// done, so that no entry or element is left cut.
-typedef orvex::detail::time_out_deferral whole_write;
 
 unit_test_log_impl& s_log_impl()
 {
@@ -290,7 +293,6 @@ void unit_test_log_t::set_formatter(unit_test_log_formatter* the_formatter)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 {
-    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     saved_state().restore_on(*impl.m_stream);
@@ -302,14 +304,12 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::end const&)
 {
-    whole_write const guard;
     s_log_impl().end_entry();
     return *this;
 }
 
 unit_test_log_t& unit_test_log_t::operator<<(log::file const& f)
 {
-    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.set_file(f.m_file_name);
@@ -318,7 +318,6 @@ unit_test_log_t& unit_test_log_t::operator<<(log::file const& f)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::line const& l)
 {
-    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.m_entry_data.m_line = l.m_line_num;
@@ -327,7 +326,6 @@ unit_test_log_t& unit_test_log_t::operator<<(log::line const& l)
 
 unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
 {
-    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.m_checkpoint_data.m_message.assign(cp.m_message.begin(), cp.m_message.size());
@@ -348,7 +346,6 @@ unit_test_log_t& unit_test_log_t::operator<<(log_level l)
 
 unit_test_log_t& unit_test_log_t::operator<<(const_string value)
 {
-    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     if(value.is_empty())
@@ -358,6 +355,7 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value)
     if(!entry_type_of(impl.m_entry_data.m_level, let))
         return *this;
 
+    whole_write const guard;
     if(impl.m_listener && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR) {
         if(!impl.m_listened_entry) {
             impl.m_listened_entry = true;

@@ -277,8 +277,7 @@ public:
     static void on_signal(int sig);
 
     // Deferral of time-outs while the library's own code runs.
-    void defer() { ++m_defer_depth; }
-    void end_deferral(bool unwinding);
+    void end_deferral();
 
 private:
     signal_handler(signal_handler const&) = delete;
@@ -298,8 +297,8 @@ private:
     // Written by the handler, read after the jump: volatile so that the
     // jump cannot leave a stale copy behind.
     volatile sig_atomic_t m_caught_signal;
-    // Time-outs are held back while this is not 0 and then marked pending.
-    volatile sig_atomic_t m_defer_depth;
+    // Time-outs are held back while its depth is not 0, and then pending.
+    time_out_deferral_state m_deferral;
     volatile sig_atomic_t m_time_out_pending;
     // Jumps back so far: a fault while recovering from one is not probed
     // again.
@@ -324,7 +323,7 @@ signal_handler* signal_handler::s_active_handler = nullptr;
 unsigned signal_handler::s_catching_scopes = 0;
 
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : m_caught_signal(0), m_defer_depth(0), m_time_out_pending(0), m_recoveries(0), m_prev_handler(nullptr),
+    : m_caught_signal(0), m_deferral(), m_time_out_pending(0), m_recoveries(0), m_prev_handler(nullptr),
       m_catch_system_errors(catch_system_errors), m_timeout(timeout), m_open(false), m_has_deadline(false),
       m_prev_nearest_deadline(0), m_mask_changed(false)
 {}
@@ -333,6 +332,7 @@ void signal_handler::open()
 {
     m_prev_handler = s_active_handler;
     s_active_handler = this;
+    s_innermost_deferral = &m_deferral;
     m_open = true;
     if(m_catch_system_errors)
         ++s_catching_scopes;
@@ -401,7 +401,7 @@ void signal_handler::unblock_signals()
 handled_signal signal_handler::recovered()
 {
     // The call is over: a time-out from now on is only noted.
-    m_defer_depth = 1 << 20;
+    m_deferral.depth = 1 << 20;
     if(m_has_deadline) {
         m_has_deadline = false;
         s_nearest_deadline = m_prev_nearest_deadline;
@@ -409,8 +409,12 @@ handled_signal signal_handler::recovered()
 
     handled_signal const caught = caught_signal(m_caught_signal);
     ++m_recoveries;
-    if(m_recoveries == 1)
+    if(m_recoveries == 1) {
+        // The watchdog is disarmed when the run is back in an enclosing body.
+        for(signal_handler* h = m_prev_handler; h; h = h->m_prev_handler)
+            h->m_deferral.work_at_end = 1;
         arm_recovery_watchdog(execution_exception(caught.code, caught.message));
+    }
     else if(m_recoveries > 2)
         // Faults keep coming while the last one is being reported.
         fire_recovery_watchdog();
@@ -422,13 +426,14 @@ signal_handler::~signal_handler()
 {
     if(!m_open)
         return;
-    ++m_defer_depth;
+    m_deferral.depth = m_deferral.depth + 1;
 
     // An outer limit is armed again for what is left of it; one that came
     // due meanwhile (its time-out may have been held back here) comes at
     // once.
     // The enclosing call takes any time-out from here on, so none is lost.
     s_active_handler = m_prev_handler;
+    s_innermost_deferral = m_prev_handler ? &m_prev_handler->m_deferral : nullptr;
     if(m_catch_system_errors)
         --s_catching_scopes;
     if(m_has_deadline) {
@@ -447,10 +452,9 @@ signal_handler::~signal_handler()
     release_setup();
 }
 
-void signal_handler::end_deferral(bool unwinding)
+void signal_handler::end_deferral()
 {
-    if(--m_defer_depth != 0)
-        return;
+    m_deferral.work_at_end = 0;
     // Back in this call's body: a nested call's recovery is over.
     disarm_recovery_watchdog();
     if(!m_time_out_pending)
@@ -458,7 +462,7 @@ void signal_handler::end_deferral(bool unwinding)
     m_time_out_pending = 0;
     // A jump out of a destructor that runs while an exception unwinds the
     // stack would leave the exception half-handled.
-    if(unwinding)
+    if(std::uncaught_exceptions() > 0)
         resend_time_out_soon();
     else
         jump_for(timeout_signal.number);
@@ -479,8 +483,9 @@ void signal_handler::on_signal(int sig)
                 pass_to_program(sig);
             return;
         }
-        if(h->m_defer_depth != 0) {
+        if(h->m_deferral.depth != 0) {
             h->m_time_out_pending = 1;
+            h->m_deferral.work_at_end = 1;
             return;
         }
         h->jump_for(sig);
@@ -578,17 +583,12 @@ monitor_session::~monitor_session()
     release_setup();
 }
 
-time_out_deferral::time_out_deferral()
-    : m_scope(signal_handler::active()), m_uncaught_exceptions(std::uncaught_exceptions())
-{
-    if(m_scope)
-        m_scope->defer();
-}
+time_out_deferral_state* s_innermost_deferral = nullptr;
 
-time_out_deferral::~time_out_deferral()
+void finish_time_out_deferral()
 {
-    if(m_scope)
-        m_scope->end_deferral(std::uncaught_exceptions() > m_uncaught_exceptions);
+    if(signal_handler* const h = signal_handler::active())
+        h->end_deferral();
 }
 
 } // namespace detail
