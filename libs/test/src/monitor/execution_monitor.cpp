@@ -84,6 +84,17 @@ handled_signal caught_signal(int number)
     return handled_signal{number, execution_exception::system_error, "signal: unrecognized signal"};
 }
 
+bool is_monitored_signal(int sig)
+{
+    if(sig == timeout_signal.number)
+        return true;
+    for(handled_signal const& handled : fault_signals) {
+        if(handled.number == sig)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 std::int64_t const nanoseconds_per_second = 1000000000;
@@ -104,8 +115,9 @@ struct installed_setup {
 
 installed_setup s_setup;
 
-// The nearest time limit of the open calls, or 0 when none has one.
-std::int64_t s_nearest_deadline = 0;
+// The nearest time limit of the open calls, or 0 when none has one; the
+// signal handler reads it.
+std::int64_t volatile s_nearest_deadline = 0;
 
 stack_t alternate_signal_stack()
 {

@@ -17,21 +17,6 @@ namespace detail {
 
 volatile sig_atomic_t s_signal_setup_changed = 0;
 
-bool is_monitored_signal(int sig)
-{
-    switch(sig) {
-    case SIGFPE:
-    case SIGTRAP:
-    case SIGSEGV:
-    case SIGBUS:
-    case SIGABRT:
-    case SIGALRM:
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace {
 
 typedef void (*handler_type)(int);
