@@ -1,6 +1,7 @@
 // Runs inside a test case, named by the first argument of test_main:
 //   rerun_master   the case runs the master suite, which holds it
 //   rerun_self     the case runs itself
+//   rerun_holder   a case run on its own runs a suite that holds it
 //   outer_holds    a case with a limit of 2 s runs a tree whose case has a
 //                  limit of 10 s and never ends: the nearer limit holds
 //   outer_restored a case with a limit of 3 s runs a tree whose case times
@@ -51,6 +52,9 @@ test_suite* inner_tree(unsigned inner_limit)
 }
 
 test_suite* s_inner = nullptr;
+test_suite* s_holder = nullptr;
+
+void runs_its_suite() { framework::run(s_holder); }
 
 void runs_the_inner_tree()
 {
@@ -91,6 +95,12 @@ int test_main(int argc, char* argv[])
         return 0;
     } else if(what == "rerun_self") {
         runs_itself();
+        return 0;
+    } else if(what == "rerun_holder") {
+        s_holder = new test_suite("holder");
+        test_case* tc = make_case(&runs_its_suite, "runs_its_suite");
+        s_holder->add(tc);
+        framework::run(tc);
         return 0;
     } else if(what == "outer_holds") {
         s_inner = inner_tree(10);
