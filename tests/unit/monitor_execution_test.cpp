@@ -571,12 +571,31 @@ TEST_F(execution_monitor_test, a_time_out_waits_until_the_library_code_under_a_d
 
 TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_installs_them_again_after_a_change)
 {
+    std::size_t const bus = 3; // SIGBUS in monitored_signals
+    struct sigaction changed, previous;
+    std::memset(&changed, 0, sizeof(changed));
+    changed.sa_handler = &previous_handler_b;
+    changed.sa_flags = SA_RESTART;
+    sigemptyset(&changed.sa_mask);
     {
         orvex::detail::monitor_session const session;
-        EXPECT_EQ(m_monitor.execute([] { return 1; }, true, 0), 1);
-        // Between calls the monitor's set-up stays.
-        for(int sig : fault_signals)
-            EXPECT_EQ(action_of(sig).handler, &execution_monitor_signal_handler) << signal_name(sig);
+        signal_state during;
+        EXPECT_EQ(m_monitor.execute(
+                      [&] {
+                          during = signal_state::capture();
+                          return 1;
+                      },
+                      true, 0),
+                  1);
+        for(std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(during.actions[i].handler, &execution_monitor_signal_handler) << signal_name(monitored_signals[i]);
+
+        // Between calls the monitor's handlers stay, and stand in for the
+        // program's own: the program sees and changes its own.
+        expect_same_state(m_before, signal_state::capture(), "between calls");
+        ASSERT_EQ(sigaction(SIGBUS, &changed, &previous), 0);
+        EXPECT_EQ(previous.sa_handler, m_before.actions[bus].handler);
+        EXPECT_EQ(action_of(SIGBUS).handler, &previous_handler_b);
 
         // A body replaces handlers and the alternate stack; the next call
         // starts with the monitor's again.
@@ -596,7 +615,6 @@ TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_in
                       },
                       true, 0),
                   2);
-        signal_state during;
         EXPECT_EQ(code_of([&] {
                       m_monitor.execute(
                           [&] {
@@ -606,11 +624,13 @@ TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_in
                           true, 0);
                   }),
                   execution_exception::system_fatal_error);
-        for(int sig : fault_signals)
-            EXPECT_EQ(action_of(sig).handler, &execution_monitor_signal_handler) << signal_name(sig);
+        for(std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(during.actions[i].handler, &execution_monitor_signal_handler) << signal_name(monitored_signals[i]);
         EXPECT_NE(during.alt_stack_sp, static_cast<void*>(s_previous_alt_stack));
-        EXPECT_EQ(during.actions[0].handler, &execution_monitor_signal_handler) << "SIGFPE";
     }
+    // The program's own change between calls is in force after the session.
+    EXPECT_EQ(action_of(SIGBUS).handler, &previous_handler_b);
+    sigaction(SIGBUS, &previous, nullptr);
     expect_restored("after the session");
 }
 

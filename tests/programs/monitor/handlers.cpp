@@ -1,7 +1,9 @@
 // The signal set-up each test case starts with: the library's handlers and
 // alternate stack, also after a case replaced them with signal(),
 // sigaction() and sigaltstack(); and the program's own once the run is over.
-// The program installs its own before the run, and checks them at exit.
+// The program installs its own before the run, and checks them at exit;
+// with KEEP_DEFAULT_ACTIONS set it keeps the default actions and no
+// alternate stack, and checks those.
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/unit_test.hpp>
 
@@ -46,21 +48,28 @@ void install_stack(char* memory, std::size_t size)
     sigaltstack(&ss, nullptr);
 }
 
+bool s_keep_defaults = false;
+
 // At exit, after the run: the program's own set-up is back.
 void check_program_setup()
 {
-    bool back = alternate_stack() == s_program_stack;
+    stack_t ss;
+    sigaltstack(nullptr, &ss);
+    bool back = s_keep_defaults ? (ss.ss_flags & SS_DISABLE) != 0 : ss.ss_sp == s_program_stack;
     for(int sig : fault_signals)
-        back = back && handler_of(sig) == &program_handler;
+        back = back && handler_of(sig) == (s_keep_defaults ? SIG_DFL : &program_handler);
     std::printf("after the run: %s\n", back ? "the program's own handlers and alternate stack" : "NOT the program's own");
 }
 
 struct program_setup {
     program_setup()
     {
-        for(int sig : fault_signals)
-            std::signal(sig, &program_handler);
-        install_stack(s_program_stack, sizeof(s_program_stack));
+        s_keep_defaults = std::getenv("KEEP_DEFAULT_ACTIONS") != nullptr;
+        if(!s_keep_defaults) {
+            for(int sig : fault_signals)
+                std::signal(sig, &program_handler);
+            install_stack(s_program_stack, sizeof(s_program_stack));
+        }
         std::atexit(&check_program_setup);
     }
 } const s_program_setup;

@@ -595,6 +595,39 @@ monitor_session::~monitor_session()
     release_setup();
 }
 
+bool change_program_action(int sig, struct sigaction const* action, struct sigaction* old_action)
+{
+    if(signal_handler::active())
+        return false;
+    struct sigaction* program = nullptr;
+    if(sig == timeout_signal.number && s_setup.alarm)
+        program = &s_setup.program_alarm_action;
+    for(std::size_t i = 0; i < fault_signal_count; ++i) {
+        if(fault_signals[i].number == sig && s_setup.faults)
+            program = &s_setup.program_fault_actions[i];
+    }
+    if(!program)
+        return false;
+    struct sigaction const previous = *program;
+    if(action)
+        *program = *action;
+    if(old_action)
+        *old_action = previous;
+    return true;
+}
+
+bool change_program_alt_stack(stack_t const* stack, stack_t* old_stack)
+{
+    if(signal_handler::active() || !s_setup.faults || !s_setup.program_alt_stack_saved)
+        return false;
+    stack_t const previous = s_setup.program_alt_stack;
+    if(stack)
+        s_setup.program_alt_stack = *stack;
+    if(old_stack)
+        *old_stack = previous;
+    return true;
+}
+
 time_out_deferral_state* s_innermost_deferral = nullptr;
 
 void finish_time_out_deferral()

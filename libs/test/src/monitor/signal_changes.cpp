@@ -6,6 +6,8 @@
 // place.
 #include "monitor/signal_changes.hpp"
 
+#include <cstring>
+
 #include <dlfcn.h>
 
 // The C library's sigaction under its second name, which this library does
@@ -52,6 +54,23 @@ void note_action_change(int sig)
         s_signal_setup_changed = 1;
 }
 
+// signal() and its kin, as the C library sets them up, when the change is
+// one of the program's own actions.
+bool change_program_handler(int sig, handler_type handler, int flags, bool mask_itself, handler_type& previous)
+{
+    struct sigaction action, old_action;
+    std::memset(&action, 0, sizeof(action));
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    if(mask_itself)
+        sigaddset(&action.sa_mask, sig);
+    if(!change_program_action(sig, &action, &old_action))
+        return false;
+    previous = old_action.sa_handler;
+    return true;
+}
+
 handler_type forward_signal(signal_function& cached, char const* name, int sig, handler_type handler)
 {
     note_action_change(sig);
@@ -81,6 +100,8 @@ using orvex::detail::handler_type;
 
 ORVEX_INTERPOSED int sigaction(int sig, struct sigaction const* action, struct sigaction* old_action) noexcept
 {
+    if(orvex::detail::change_program_action(sig, action, old_action))
+        return 0;
     if(action)
         orvex::detail::note_action_change(sig);
     return __sigaction(sig, action, old_action);
@@ -88,16 +109,25 @@ ORVEX_INTERPOSED int sigaction(int sig, struct sigaction const* action, struct s
 
 ORVEX_INTERPOSED handler_type signal(int sig, handler_type handler) noexcept
 {
+    handler_type previous;
+    if(orvex::detail::change_program_handler(sig, handler, SA_RESTART, true, previous))
+        return previous;
     return orvex::detail::forward_signal(orvex::detail::s_signal, "signal", sig, handler);
 }
 
 ORVEX_INTERPOSED handler_type bsd_signal(int sig, handler_type handler) noexcept
 {
+    handler_type previous;
+    if(orvex::detail::change_program_handler(sig, handler, SA_RESTART, true, previous))
+        return previous;
     return orvex::detail::forward_signal(orvex::detail::s_bsd_signal, "bsd_signal", sig, handler);
 }
 
 ORVEX_INTERPOSED handler_type sysv_signal(int sig, handler_type handler) noexcept
 {
+    handler_type previous;
+    if(orvex::detail::change_program_handler(sig, handler, static_cast<int>(SA_RESETHAND | SA_NODEFER), false, previous))
+        return previous;
     return orvex::detail::forward_signal(orvex::detail::s_sysv_signal, "sysv_signal", sig, handler);
 }
 
@@ -108,6 +138,8 @@ ORVEX_INTERPOSED handler_type sigset(int sig, handler_type handler) noexcept
 
 ORVEX_INTERPOSED int sigaltstack(stack_t const* stack, stack_t* old_stack) noexcept
 {
+    if(orvex::detail::change_program_alt_stack(stack, old_stack))
+        return 0;
     if(stack)
         orvex::detail::s_signal_setup_changed = 1;
     return orvex::detail::real_sigaltstack(stack, old_stack);

@@ -18,6 +18,14 @@ extern volatile sig_atomic_t s_signal_setup_changed;
 // Whether the monitor handles this signal.
 bool is_monitored_signal(int sig);
 
+// Between two monitored calls the monitor's handlers stand in for the
+// program's own: a change then is a change of the program's own action (or
+// alternate stack), which the monitor keeps and puts back after the run.
+// These do that and return true, or return false when the change is to be
+// made as usual.
+bool change_program_action(int sig, struct sigaction const* action, struct sigaction* old_action);
+bool change_program_alt_stack(stack_t const* stack, stack_t* old_stack);
+
 // The C library's own functions, which leave s_signal_setup_changed alone.
 int real_sigaction(int sig, struct sigaction const* action, struct sigaction* old_action);
 int real_sigaltstack(stack_t const* stack, stack_t* old_stack);
