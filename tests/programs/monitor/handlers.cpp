@@ -2,8 +2,8 @@
 // alternate stack, also after a case replaced them with signal(),
 // sigaction() and sigaltstack(); and the program's own once the run is over.
 // The program installs its own before the run, and checks them at exit;
-// with KEEP_DEFAULT_ACTIONS set it keeps the default actions and no
-// alternate stack, and checks those.
+// with KEEP_DEFAULT_ACTIONS set it keeps what it started with (the default
+// actions, or a sanitizer's) and checks that.
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/unit_test.hpp>
 
@@ -49,15 +49,18 @@ void install_stack(char* memory, std::size_t size)
 }
 
 bool s_keep_defaults = false;
+void (*s_start_handlers[sizeof(fault_signals) / sizeof(int)])(int);
+stack_t s_start_stack;
 
 // At exit, after the run: the program's own set-up is back.
 void check_program_setup()
 {
     stack_t ss;
     sigaltstack(nullptr, &ss);
-    bool back = s_keep_defaults ? (ss.ss_flags & SS_DISABLE) != 0 : ss.ss_sp == s_program_stack;
-    for(int sig : fault_signals)
-        back = back && handler_of(sig) == (s_keep_defaults ? SIG_DFL : &program_handler);
+    bool back = s_keep_defaults ? ss.ss_sp == s_start_stack.ss_sp && (ss.ss_flags & SS_DISABLE) == (s_start_stack.ss_flags & SS_DISABLE)
+                                : ss.ss_sp == s_program_stack;
+    for(std::size_t i = 0; i < sizeof(fault_signals) / sizeof(int); ++i)
+        back = back && handler_of(fault_signals[i]) == (s_keep_defaults ? s_start_handlers[i] : &program_handler);
     std::printf("after the run: %s\n", back ? "the program's own handlers and alternate stack" : "NOT the program's own");
 }
 
@@ -65,6 +68,9 @@ struct program_setup {
     program_setup()
     {
         s_keep_defaults = std::getenv("KEEP_DEFAULT_ACTIONS") != nullptr;
+        for(std::size_t i = 0; i < sizeof(fault_signals) / sizeof(int); ++i)
+            s_start_handlers[i] = handler_of(fault_signals[i]);
+        sigaltstack(nullptr, &s_start_stack);
         if(!s_keep_defaults) {
             for(int sig : fault_signals)
                 std::signal(sig, &program_handler);
