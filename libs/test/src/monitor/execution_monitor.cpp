@@ -84,15 +84,13 @@ handled_signal caught_signal(int number)
     return handled_signal{number, execution_exception::system_error, "signal: unrecognized signal"};
 }
 
-bool is_monitored_signal(int sig)
+// The bits of s_monitored_signals.
+unsigned long long monitored_signal_bits()
 {
-    if(sig == timeout_signal.number)
-        return true;
-    for(handled_signal const& handled : fault_signals) {
-        if(handled.number == sig)
-            return true;
-    }
-    return false;
+    unsigned long long bits = 1ULL << timeout_signal.number;
+    for(handled_signal const& handled : fault_signals)
+        bits |= 1ULL << handled.number;
+    return bits;
 }
 
 namespace {
@@ -143,6 +141,7 @@ struct sigaction monitor_action(int flags)
 // overflows its own stack is still reported.
 void install_fault_handlers()
 {
+    s_monitored_signals = monitored_signal_bits();
     stack_t const ss = alternate_signal_stack();
     struct sigaction const action = monitor_action(SA_ONSTACK);
     bool const first = !s_setup.faults;
@@ -157,6 +156,7 @@ void install_fault_handlers()
 
 void install_timeout_handler()
 {
+    s_monitored_signals = monitored_signal_bits();
     struct sigaction const action = monitor_action(0);
     real_sigaction(timeout_signal.number, &action, s_setup.alarm ? nullptr : &s_setup.program_alarm_action);
     s_setup.alarm = true;
@@ -349,6 +349,7 @@ void signal_handler::open()
     if(m_catch_system_errors)
         ++s_catching_scopes;
 
+    s_standing_in = 0;
     hold_setup();
     prepare_setup(m_catch_system_errors, m_timeout > 0);
     unblock_signals();
@@ -462,6 +463,7 @@ signal_handler::~signal_handler()
     if(s_setup.sessions == 0)
         disarm_recovery_watchdog();
     release_setup();
+    s_standing_in = !s_active_handler && (s_setup.faults || s_setup.alarm);
 }
 
 void signal_handler::end_deferral()
@@ -593,6 +595,8 @@ monitor_session::~monitor_session()
     if(--s_setup.sessions == 0)
         disarm_recovery_watchdog();
     release_setup();
+    if(s_setup.holders == 0)
+        s_standing_in = 0;
 }
 
 bool change_program_action(int sig, struct sigaction const* action, struct sigaction* old_action)

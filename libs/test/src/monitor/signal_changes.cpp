@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // The C library's sigaction under its second name, which this library does
 // not define.
@@ -18,12 +20,13 @@ namespace orvex {
 namespace detail {
 
 volatile sig_atomic_t s_signal_setup_changed = 0;
+volatile sig_atomic_t s_standing_in = 0;
+unsigned long long s_monitored_signals = 0;
 
 namespace {
 
 typedef void (*handler_type)(int);
 typedef handler_type (*signal_function)(int, handler_type);
-typedef int (*sigaltstack_function)(stack_t const*, stack_t*);
 
 // The next definition of a function after this library's, found once. Found
 // before main runs (below), so that a call from a signal handler does not
@@ -37,7 +40,6 @@ Function next_definition(Function& cached, char const* name)
 }
 
 signal_function s_signal, s_bsd_signal, s_sysv_signal, s_sigset;
-sigaltstack_function s_sigaltstack;
 
 __attribute__((constructor)) void find_next_definitions()
 {
@@ -45,12 +47,11 @@ __attribute__((constructor)) void find_next_definitions()
     next_definition(s_bsd_signal, "bsd_signal");
     next_definition(s_sysv_signal, "sysv_signal");
     next_definition(s_sigset, "sigset");
-    next_definition(s_sigaltstack, "sigaltstack");
 }
 
 void note_action_change(int sig)
 {
-    if(is_monitored_signal(sig))
+    if(sig > 0 && sig < 64 && (s_monitored_signals & (1ULL << sig)) != 0)
         s_signal_setup_changed = 1;
 }
 
@@ -65,7 +66,7 @@ bool change_program_handler(int sig, handler_type handler, int flags, bool mask_
     sigemptyset(&action.sa_mask);
     if(mask_itself)
         sigaddset(&action.sa_mask, sig);
-    if(!change_program_action(sig, &action, &old_action))
+    if(!s_standing_in || !change_program_action(sig, &action, &old_action))
         return false;
     previous = old_action.sa_handler;
     return true;
@@ -85,10 +86,10 @@ int real_sigaction(int sig, struct sigaction const* action, struct sigaction* ol
     return __sigaction(sig, action, old_action);
 }
 
+// The C library's sigaltstack is the system call itself.
 int real_sigaltstack(stack_t const* stack, stack_t* old_stack)
 {
-    sigaltstack_function const next = next_definition(s_sigaltstack, "sigaltstack");
-    return next ? next(stack, old_stack) : -1;
+    return static_cast<int>(syscall(SYS_sigaltstack, stack, old_stack));
 }
 
 } // namespace detail
@@ -100,7 +101,7 @@ using orvex::detail::handler_type;
 
 ORVEX_INTERPOSED int sigaction(int sig, struct sigaction const* action, struct sigaction* old_action) noexcept
 {
-    if(orvex::detail::change_program_action(sig, action, old_action))
+    if(orvex::detail::s_standing_in && orvex::detail::change_program_action(sig, action, old_action))
         return 0;
     if(action)
         orvex::detail::note_action_change(sig);
@@ -138,7 +139,7 @@ ORVEX_INTERPOSED handler_type sigset(int sig, handler_type handler) noexcept
 
 ORVEX_INTERPOSED int sigaltstack(stack_t const* stack, stack_t* old_stack) noexcept
 {
-    if(orvex::detail::change_program_alt_stack(stack, old_stack))
+    if(orvex::detail::s_standing_in && orvex::detail::change_program_alt_stack(stack, old_stack))
         return 0;
     if(stack)
         orvex::detail::s_signal_setup_changed = 1;

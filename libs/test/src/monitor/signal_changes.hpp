@@ -15,8 +15,13 @@ namespace detail {
 // monitor clears it when it installs its own again.
 extern volatile sig_atomic_t s_signal_setup_changed;
 
-// Whether the monitor handles this signal.
-bool is_monitored_signal(int sig);
+// The signals the monitor handles, one bit each, set by the monitor before
+// it installs a handler.
+extern unsigned long long s_monitored_signals;
+
+// Whether the monitor's handlers stand in for the program's own now: they
+// are installed and no monitored call runs.
+extern volatile sig_atomic_t s_standing_in;
 
 // Between two monitored calls the monitor's handlers stand in for the
 // program's own: a change then is a change of the program's own action (or
@@ -27,6 +32,8 @@ bool change_program_action(int sig, struct sigaction const* action, struct sigac
 bool change_program_alt_stack(stack_t const* stack, stack_t* old_stack);
 
 // The C library's own functions, which leave s_signal_setup_changed alone.
+// This file is built without sanitizer instrumentation: a sanitizer calls
+// these definitions while it starts, before its own state is ready.
 int real_sigaction(int sig, struct sigaction const* action, struct sigaction* old_action);
 int real_sigaltstack(stack_t const* stack, stack_t* old_stack);
 
