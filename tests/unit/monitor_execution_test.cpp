@@ -23,6 +23,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -452,7 +453,9 @@ TEST_F(execution_monitor_test, nested_calls_restore_the_outer_set_up_and_catch_i
             steps.push_back("inner caught " + text_of(ex));
         }
         expect_same_state(outer_state, signal_state::capture(), "after an inner exception");
-        EXPECT_EQ(alarm_seconds_left(), 0) << "an inner time limit cancels the outer alarm for good";
+        // The outer limit is armed again for what is left of it.
+        EXPECT_GE(alarm_seconds_left(), 19) << "the outer time limit after an inner one";
+        EXPECT_LE(alarm_seconds_left(), 20) << "the outer time limit after an inner one";
 
         // Back in the outer call, a signal lands here.
         std::raise(SIGFPE);
@@ -474,6 +477,161 @@ TEST_F(execution_monitor_test, nested_calls_restore_the_outer_set_up_and_catch_i
     };
     EXPECT_EQ(steps, expected);
     expect_restored("after the outer call");
+}
+
+double seconds_between(timespec const& from, timespec const& to)
+{
+    return static_cast<double>(to.tv_sec - from.tv_sec) + static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e9;
+}
+
+timespec monotonic()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t;
+}
+
+volatile unsigned long s_spin = 0;
+
+[[noreturn]] void spin_for_ever()
+{
+    for(;;)
+        ++s_spin;
+}
+
+// The code of an execution_exception that left a call, or no_error.
+template<typename Call>
+execution_exception::error_code code_of(Call call)
+{
+    try {
+        call();
+    } catch(execution_exception const& ex) {
+        return ex.code();
+    }
+    return execution_exception::no_error;
+}
+
+TEST_F(execution_monitor_test, the_nearest_time_limit_of_nested_calls_holds_and_the_outer_one_comes_back)
+{
+    struct row {
+        int outer_limit;
+        int inner_limit;
+        double inner_ends_after; // seconds after the outer call started
+        double outer_ends_after;
+    };
+    // An outer limit nearer than the inner one holds for both calls; a nearer
+    // inner limit ends the inner call, and the outer one still holds after it.
+    row const rows[] = {{1, 5, 1.0, 1.0}, {2, 1, 1.0, 2.0}};
+    for(row const& r : rows) {
+        SCOPED_TRACE("outer " + std::to_string(r.outer_limit) + " s, inner " + std::to_string(r.inner_limit) + " s");
+        timespec const start = monotonic();
+        timespec inner_end = start;
+        execution_exception::error_code inner_code = execution_exception::no_error;
+        execution_exception::error_code const outer_code = code_of([&] {
+            m_monitor.execute(
+                [&]() -> int {
+                    inner_code = code_of([&] { m_monitor.execute([]() -> int { spin_for_ever(); }, true, r.inner_limit); });
+                    inner_end = monotonic();
+                    spin_for_ever();
+                },
+                true, r.outer_limit);
+        });
+        double const outer_end = seconds_between(start, monotonic());
+        EXPECT_EQ(inner_code, execution_exception::timeout_error);
+        EXPECT_EQ(outer_code, execution_exception::timeout_error);
+        EXPECT_NEAR(seconds_between(start, inner_end), r.inner_ends_after, 0.3);
+        EXPECT_NEAR(outer_end, r.outer_ends_after, 0.3);
+        expect_restored("after nested time limits");
+    }
+}
+
+TEST_F(execution_monitor_test, a_time_out_waits_until_the_library_code_under_a_deferral_is_done)
+{
+    bool deferred_part_done = false;
+    timespec const start = monotonic();
+    execution_exception::error_code const code = code_of([&] {
+        m_monitor.execute(
+            [&]() -> int {
+                {
+                    orvex::detail::time_out_deferral const whole;
+                    // Past the limit, inside the deferral.
+                    while(seconds_between(start, monotonic()) < 1.5)
+                        ++s_spin;
+                    deferred_part_done = true;
+                }
+                spin_for_ever();
+            },
+            true, 1);
+    });
+    EXPECT_EQ(code, execution_exception::timeout_error);
+    EXPECT_TRUE(deferred_part_done);
+    EXPECT_NEAR(seconds_between(start, monotonic()), 1.5, 0.2);
+    expect_restored("after a deferred time-out");
+}
+
+TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_installs_them_again_after_a_change)
+{
+    std::size_t const bus = 3; // SIGBUS in monitored_signals
+    struct sigaction changed, previous;
+    std::memset(&changed, 0, sizeof(changed));
+    changed.sa_handler = &previous_handler_b;
+    changed.sa_flags = SA_RESTART;
+    sigemptyset(&changed.sa_mask);
+    {
+        orvex::detail::monitor_session const session;
+        signal_state during;
+        EXPECT_EQ(m_monitor.execute(
+                      [&] {
+                          during = signal_state::capture();
+                          return 1;
+                      },
+                      true, 0),
+                  1);
+        for(std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(during.actions[i].handler, &execution_monitor_signal_handler) << signal_name(monitored_signals[i]);
+
+        // Between calls the monitor's handlers stay, and stand in for the
+        // program's own: the program sees and changes its own.
+        expect_same_state(m_before, signal_state::capture(), "between calls");
+        ASSERT_EQ(sigaction(SIGBUS, &changed, &previous), 0);
+        EXPECT_EQ(previous.sa_handler, m_before.actions[bus].handler);
+        EXPECT_EQ(action_of(SIGBUS).handler, &previous_handler_b);
+
+        // A body replaces handlers and the alternate stack; the next call
+        // starts with the monitor's again.
+        EXPECT_EQ(m_monitor.execute(
+                      [] {
+                          std::signal(SIGSEGV, SIG_DFL);
+                          struct sigaction sa;
+                          std::memset(&sa, 0, sizeof(sa));
+                          sa.sa_handler = &previous_handler_b;
+                          sigaction(SIGFPE, &sa, nullptr);
+                          stack_t ss;
+                          ss.ss_sp = s_previous_alt_stack;
+                          ss.ss_size = sizeof(s_previous_alt_stack);
+                          ss.ss_flags = 0;
+                          sigaltstack(&ss, nullptr);
+                          return 2;
+                      },
+                      true, 0),
+                  2);
+        EXPECT_EQ(code_of([&] {
+                      m_monitor.execute(
+                          [&] {
+                              during = signal_state::capture();
+                              return std::raise(SIGSEGV);
+                          },
+                          true, 0);
+                  }),
+                  execution_exception::system_fatal_error);
+        for(std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(during.actions[i].handler, &execution_monitor_signal_handler) << signal_name(monitored_signals[i]);
+        EXPECT_NE(during.alt_stack_sp, static_cast<void*>(s_previous_alt_stack));
+    }
+    // The program's own change between calls is in force after the session.
+    EXPECT_EQ(action_of(SIGBUS).handler, &previous_handler_b);
+    sigaction(SIGBUS, &previous, nullptr);
+    expect_restored("after the session");
 }
 
 TEST_F(execution_monitor_test, report_error_joins_both_parts_within_the_buffer)

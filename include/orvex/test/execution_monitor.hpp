@@ -6,6 +6,7 @@
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/callback.hpp>
 
+#include <csignal>
 #include <cstddef>
 
 namespace orvex {
@@ -76,6 +77,75 @@ private:
 
     detail::translate_exception_base* m_custom_translators; // owned
 };
+
+namespace detail {
+
+// Keeps the monitor's signal handlers and alternate stack installed from one
+// monitored call to the next while it lives, instead of installing and
+// removing them around every call; each call still starts with them in
+// place, also after a body changed them. The last one to close puts back
+// the program's own. Nested sessions share the outermost one.
+class monitor_session {
+public:
+    monitor_session();
+    ~monitor_session();
+
+private:
+    monitor_session(monitor_session const&) = delete;
+    monitor_session& operator=(monitor_session const&) = delete;
+};
+
+// The time-out deferral of the innermost monitored call.
+struct time_out_deferral_state {
+    volatile sig_atomic_t depth;
+    // Set when the deferral's end has work: a time-out waits, or the
+    // recovery watchdog is to be disarmed.
+    volatile sig_atomic_t work_at_end;
+};
+
+// Null outside monitored calls.
+extern time_out_deferral_state* s_innermost_deferral;
+
+// Does the work at the end of the innermost call's deferral.
+void finish_time_out_deferral();
+
+// While one lives, a time-out does not interrupt the code that runs but
+// takes effect when the last one ends; a fault is still caught at once. The
+// library's own writes and bookkeeping run under one, so that a time-out
+// never cuts a log entry or leaves the run's state half-updated. Within a
+// monitored call the deferral ends where the call's body runs.
+class time_out_deferral {
+public:
+    time_out_deferral() : m_state(s_innermost_deferral)
+    {
+        if(m_state)
+            m_state->depth = m_state->depth + 1;
+    }
+
+    ~time_out_deferral()
+    {
+        if(!m_state)
+            return;
+        m_state->depth = m_state->depth - 1;
+        if(m_state->depth == 0 && m_state->work_at_end)
+            finish_time_out_deferral();
+    }
+
+private:
+    time_out_deferral(time_out_deferral const&) = delete;
+    time_out_deferral& operator=(time_out_deferral const&) = delete;
+
+    time_out_deferral_state* m_state;
+};
+
+// Called by the recovery watchdog when the run makes no progress after the
+// monitor recovered from a signal, on the thread of the run, in a signal
+// handler: writes what it can of the results, with `unreported` the failure
+// the monitor had not yet passed on (or null). The process ends right after.
+typedef void (*stuck_run_reporter)(execution_exception const* unreported);
+void set_stuck_run_reporter(stuck_run_reporter reporter);
+
+} // namespace detail
 
 // Accepted and ignored: this platform has no debugging allocator to drive.
 void detect_memory_leak(long mem_leak_alloc_num);

@@ -96,6 +96,8 @@ public:
     bool is_shown(log_level l) const;
     // Whether a passed check's entry writes nothing and closes no open entry.
     bool passes_are_quiet() const;
+    // Whether test units entered and left are written (with their time).
+    bool shows_test_units() const;
 
 private:
     friend class singleton<unit_test_log_t>;

@@ -1,6 +1,6 @@
-// The last-chance handler. The execution monitor installs its own handlers
-// for the fault signals around each monitored call and puts these back
-// afterwards, so a fault it catches never reaches here.
+// The last-chance handler. During the run the execution monitor's handlers
+// for the fault signals stand in for these and pass on every fault that no
+// monitored call catches, so a fault it catches never reaches here.
 #include "ci/last_chance.hpp"
 
 #include <csignal>

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -39,7 +40,7 @@ public:
     framework_impl()
         : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
           m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
-          m_observers_count_quietly(false), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false)
+          m_observers_count_quietly(false), m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false)
     {}
 
     // The framework owns every registered unit; they go in ascending id order.
@@ -89,21 +90,25 @@ public:
             return;
         }
 
+        // The processor time is read only for an observer that shows it.
+        bool const timed = !m_observers_ignore_time || unit_test_log.shows_test_units();
         std::clock_t start;
         test_unit_id bkup;
         {
             ut_detail::library_lock const lock;
             notify([&](test_observer& to) { to.test_unit_start(tc); });
-            start = std::clock();
+            start = timed ? std::clock() : 0;
             bkup = m_curr_test_case;
             set_current_test_case(tc.p_id);
+            m_running.push_back(&tc);
         }
 
         unit_test_monitor_t::error_level const run_result = unit_test_monitor.execute_and_translate(tc);
 
         // Processor time in microseconds.
         unsigned long const elapsed
-            = static_cast<unsigned long>(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC * 1e6);
+            = timed ? static_cast<unsigned long>(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC * 1e6)
+                    : 0;
 
         bool const critical = unit_test_monitor_t::is_critical_error(run_result);
         {
@@ -113,6 +118,7 @@ public:
 
             notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
 
+            m_running.pop_back();
             set_current_test_case(bkup);
         }
 
@@ -127,13 +133,18 @@ public:
             return false;
         }
         notify([&](test_observer& to) { to.test_unit_start(ts); });
+        m_running.push_back(&ts);
         return true;
     }
 
     void test_suite_finish(test_suite const& ts) override
     {
+        m_running.pop_back();
         notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
     }
+
+    // The units started and not yet finished, outermost first.
+    std::vector<test_unit const*> m_running;
 
     test_unit_id m_master_test_suite;
     test_unit_id m_curr_test_case;
@@ -164,6 +175,9 @@ public:
     // it; any other observer needs the full way.
     bool m_observers_count_quietly;
 
+    // Whether no observer but the log may use a test case's elapsed time.
+    bool m_observers_ignore_time;
+
     void classify_observers()
     {
         std::size_t collectors = 0;
@@ -175,6 +189,7 @@ public:
                 others_silent = false;
         }
         m_observers_count_quietly = collectors == 1 && others_silent;
+        m_observers_ignore_time = others_silent;
     }
 
     // How many calls of run are executing, whichever way they end (an
@@ -239,12 +254,79 @@ struct run_depth_guard {
     framework_impl& m_impl;
 };
 
+// Counts the test cases of a subtree and finds a unit in it that is running.
+struct running_unit_finder : test_case_counter {
+    explicit running_unit_finder(std::vector<test_unit const*> const& running)
+        : m_in_progress(running), m_running(nullptr)
+    {}
+
+    void visit(test_case const& tc) override
+    {
+        test_case_counter::visit(tc);
+        note(tc);
+    }
+
+    bool test_suite_start(test_suite const& ts) override
+    {
+        note(ts);
+        return true;
+    }
+
+    void note(test_unit const& tu)
+    {
+        if(m_running)
+            return;
+        for(test_unit const* running : m_in_progress) {
+            if(running == &tu)
+                m_running = &tu;
+        }
+    }
+
+    std::vector<test_unit const*> const& m_in_progress;
+    test_unit const* m_running;
+};
+
+// The recovery watchdog found the run stuck after a recovered signal:
+// whatever the interrupted code left held, write the results so far, as a
+// critical error would, and let the process end.
+void report_stuck_run(execution_exception const* unreported)
+{
+    framework_impl& impl = s_frk_impl();
+    char const* name = impl.m_curr_test_case != INV_TEST_UNIT_ID
+                           ? impl.find(impl.m_curr_test_case)->p_name.get().c_str()
+                           : "";
+    char const head[] = "Orvex.Test error: the run made no progress after recovering from a signal in test case \"";
+    char const tail[] = "\" and ends here with the results so far\n";
+    ssize_t written = write(2, head, sizeof(head) - 1);
+    written = write(2, name, std::strlen(name));
+    written = write(2, tail, sizeof(tail) - 1);
+    (void)written;
+
+    if(unreported && impl.m_curr_test_case != INV_TEST_UNIT_ID) {
+        framework::exception_caught(*unreported);
+        framework::test_unit_aborted();
+    }
+    // No "aborted" notice: the log's entry for it allocates, and the message
+    // above says as much.
+    while(!impl.m_running.empty()) {
+        test_unit const& tu = *impl.m_running.back();
+        impl.m_running.pop_back();
+        impl.notify([&](test_observer& to) { to.test_unit_finish(tu, 0); });
+    }
+    impl.notify([](test_observer& to) { to.test_finish(); });
+    results_reporter::make_report();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+}
+
 void install_exit_guard(framework_impl& impl)
 {
     impl.m_run_pid = getpid();
     if(impl.m_exit_guard_installed)
         return;
     impl.m_exit_guard_installed = true;
+    orvex::detail::set_stuck_run_reporter(&report_stuck_run);
     std::atexit(&report_premature_exit);
     std::at_quick_exit(&report_premature_exit);
 }
@@ -351,8 +433,16 @@ void run(test_unit_id id, bool continue_test)
     if(id == INV_TEST_UNIT_ID)
         throw std::logic_error("Test unit is initialized");
 
-    test_case_counter tcc;
+    running_unit_finder tcc(impl.m_running);
     traverse_test_tree(id, tcc);
+    if(tcc.m_running)
+        throw std::logic_error("Test unit \"" + tcc.m_running->p_name.get()
+                               + "\" is already running and cannot be run again");
+
+    // The signal set-up stays from one test case to the next; a time-out
+    // of an enclosing test case waits until the run is back in its body.
+    orvex::detail::monitor_session const monitor_session;
+    orvex::detail::time_out_deferral const bookkeeping;
 
     // A call made while a run is in progress continues it, unless told not to.
     bool const call_start_finish = !continue_test || !impl.m_test_in_progress;
@@ -361,6 +451,7 @@ void run(test_unit_id id, bool continue_test)
     if(impl.m_run_depth == 0) {
         ut_detail::set_runner_thread();
         install_exit_guard(impl);
+        impl.m_running.clear();
     }
     run_depth_guard const depth(impl);
     impl.m_test_in_progress = true;

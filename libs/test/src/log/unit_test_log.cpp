@@ -21,6 +21,10 @@ namespace unit_test {
 
 namespace {
 
+// A time-out that comes while the log writes waits until the write is
+// done, so that no entry or element is left cut.
+typedef orvex::detail::time_out_deferral whole_write;
+
 // The saved format state of the log stream, restored at each entry, on a
 // change of stream and at the end.
 ut_detail::saved_stream_state& saved_state()
@@ -67,6 +71,9 @@ struct unit_test_log_impl {
 
     void end_entry()
     {
+        if(!m_listened_entry && !m_entry_in_progress)
+            return;
+        whole_write const guard;
         if(m_listened_entry) {
             m_listened_entry = false;
             m_listener->error_entry_finish();
@@ -162,6 +169,7 @@ char set_unix_slash(char in)
 
 void unit_test_log_t::test_start(counter_t test_cases_amount)
 {
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.m_log_formatter->log_start(*impl.m_stream, test_cases_amount);
     if(runtime_config::show_build_info())
@@ -172,6 +180,7 @@ void unit_test_log_t::test_start(counter_t test_cases_amount)
 
 void unit_test_log_t::test_finish()
 {
+    whole_write const guard;
     s_log_impl().m_log_formatter->log_finish(*s_log_impl().m_stream);
     s_log_impl().written();
 }
@@ -185,6 +194,7 @@ void unit_test_log_t::test_unit_start(test_unit const& tu)
 {
     if(!test_unit_events_shown())
         return;
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_log_formatter->test_unit_start(*impl.m_stream, tu);
@@ -195,6 +205,7 @@ void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapse
 {
     if(!test_unit_events_shown())
         return;
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.m_checkpoint_data.clear();
     impl.end_entry();
@@ -206,6 +217,7 @@ void unit_test_log_t::test_unit_skipped(test_unit const& tu)
 {
     if(!test_unit_events_shown())
         return;
+    whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_log_formatter->test_unit_skipped(*impl.m_stream, tu);
@@ -222,6 +234,7 @@ void unit_test_log_t::assertion_result(bool)
 
 void unit_test_log_t::exception_caught(execution_exception const& ex)
 {
+    whole_write const guard;
     log_level const l = ex.code() <= execution_exception::cpp_exception_error ? log_cpp_exception_errors
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
                                                                                : log_fatal_errors;
@@ -342,6 +355,7 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value)
     if(!entry_type_of(impl.m_entry_data.m_level, let))
         return *this;
 
+    whole_write const guard;
     if(impl.m_listener && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR) {
         if(!impl.m_listened_entry) {
             impl.m_listened_entry = true;
@@ -372,6 +386,11 @@ bool unit_test_log_t::passes_are_quiet() const
 {
     unit_test_log_impl const& impl = s_log_impl();
     return impl.m_threshold_level > log_successful_tests && !impl.m_entry_in_progress;
+}
+
+bool unit_test_log_t::shows_test_units() const
+{
+    return test_unit_events_shown();
 }
 
 bool unit_test_log_t::is_shown(log_level l) const
