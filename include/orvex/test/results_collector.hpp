@@ -50,6 +50,11 @@ public:
 
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const&) override;
+    // A case without failures that skips itself is counted as skipped.
+    void test_case_skipped(test_unit const&, const_string const& reason) override;
+
+    // Why the unit skipped itself at run time; empty when it did not.
+    const_string skip_reason(test_unit_id id) const;
 
     // The record of id; a unit without one gets a cleared record.
     test_results const& results(test_unit_id id) const;

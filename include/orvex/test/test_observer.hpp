@@ -6,6 +6,7 @@
 #define ORVEX_TEST_TEST_OBSERVER_HPP
 
 #include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
 namespace orvex {
 
@@ -28,6 +29,10 @@ public:
 
     virtual void assertion_result(bool passed) = 0;
     virtual void exception_caught(execution_exception const&) = 0;
+
+    // The running test case ended itself as skipped (ORVEX_SKIP), for this
+    // reason; its test_unit_finish follows.
+    virtual void test_case_skipped(test_unit const&, const_string const& /*reason*/) {}
 
 protected:
     virtual ~test_observer() {}

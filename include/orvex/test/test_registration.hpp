@@ -5,6 +5,7 @@
 #define ORVEX_TEST_TEST_REGISTRATION_HPP
 
 #include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/detail/unique_name.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/callback.hpp>
 
@@ -168,11 +169,9 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
     return nullptr;
 }
 
-// Declarations are named by a unique identifier of their own, so that a
-// name may be any text: an identifier or string literals.
-#define ORVEX_TT_CAT_I(a, b) a##b
-#define ORVEX_TT_CAT(a, b) ORVEX_TT_CAT_I(a, b)
-#define ORVEX_TT_UNIQUE(prefix) ORVEX_TT_CAT(prefix, __COUNTER__)
+// Declarations are named by a unique identifier of their own (see
+// unique_name.hpp), so that a name may be any text: an identifier or string
+// literals.
 
 #define ORVEX_TT_DECLARE_CASE(id, name_text, invoker, decor)                                                        \
     static ::orvex::unit_test::ut_detail::case_declaration const ORVEX_TT_CAT(id, _declaration)(                      \

@@ -7,6 +7,8 @@
 #include <orvex/test/detail/check_ordering.hpp>
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/exception_checks.hpp>
+#include <orvex/test/detail/run_time_skip.hpp>
+#include <orvex/test/detail/test_context.hpp>
 #include <orvex/test/detail/value_printers.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/predicate_result.hpp>

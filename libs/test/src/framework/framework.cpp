@@ -15,6 +15,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "ci/ci_outputs.hpp"
+#include "context/test_context_text.hpp"
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "threads/thread_checks.hpp"
@@ -104,6 +105,7 @@ public:
         }
 
         unit_test_monitor_t::error_level const run_result = unit_test_monitor.execute_and_translate(tc);
+        test_tools::tt_detail::reset_context();
 
         // Processor time in microseconds.
         unsigned long const elapsed
@@ -506,6 +508,12 @@ void test_unit_aborted()
 {
     test_case const& tc = current_test_case();
     s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
+}
+
+void test_case_skipped(const_string reason)
+{
+    test_case const& tc = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
 }
 
 } // namespace framework

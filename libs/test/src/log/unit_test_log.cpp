@@ -8,11 +8,13 @@
 #include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
 
+#include "context/test_context_text.hpp"
 #include "log/log_listener.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 
 #include <iostream>
+#include <string>
 #include <memory>
 #include <sstream>
 
@@ -245,7 +247,12 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
         return;
 
     impl.end_entry();
-    impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
+    std::string const context = test_tools::tt_detail::exception_context();
+    if(context.empty())
+        impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
+    else
+        impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data,
+                                            std::string(ex.what().begin(), ex.what().size()) + context);
     impl.written();
 }
 

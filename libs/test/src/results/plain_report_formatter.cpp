@@ -118,6 +118,9 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
 
     if(tr.p_skipped) {
         end_result_colour(ostr, coloured);
+        const_string const reason = results_collector.skip_reason(tu.p_id);
+        if(!reason.is_empty())
+            ostr << ": " << reason;
         ostr << '\n';
         m_indent += 2;
         return;

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 
 namespace orvex {
 namespace unit_test {
@@ -28,6 +29,8 @@ struct results_collector_impl {
     std::deque<test_results> m_suite_results;
     std::deque<test_results> m_case_results;
     std::map<test_unit_id, test_results> m_other_results;
+    // The reasons of the cases that skipped themselves.
+    std::map<test_unit_id, std::string> m_skip_reasons;
 
     // The record of the test case that started last: most lookups of a
     // run are for it.
@@ -90,6 +93,7 @@ struct results_collector_impl {
         m_suite_results.clear();
         m_case_results.clear();
         m_other_results.clear();
+        m_skip_reasons.clear();
     }
 };
 
@@ -200,6 +204,7 @@ void results_collector_t::test_unit_start(test_unit const& tu)
     tr.p_skipped.set(false);
     if(tu.p_type == tut_case)
         ut_detail::set_quiet_pass_counter(&tr.p_assertions_passed.ref());
+    s_rc_impl().m_skip_reasons.erase(tu.p_id);
 }
 
 void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
@@ -256,6 +261,24 @@ void results_collector_t::assertion_result(bool passed)
 
 void results_collector_t::exception_caught(execution_exception const&)
 {
+}
+
+void results_collector_t::test_case_skipped(test_unit const& tu, const_string const& reason)
+{
+    ut_detail::fold_quiet_passes();
+    test_results& tr = s_rc_impl().record(tu.p_id);
+    // A failure before the skip keeps the case failed.
+    if(tr.p_assertions_failed.get() > tr.p_expected_failures.get())
+        return;
+    tr.p_skipped.set(true);
+    s_rc_impl().m_skip_reasons[tu.p_id].assign(reason.begin(), reason.size());
+}
+
+const_string results_collector_t::skip_reason(test_unit_id id) const
+{
+    std::map<test_unit_id, std::string> const& reasons = s_rc_impl().m_skip_reasons;
+    auto const found = reasons.find(id);
+    return found == reasons.end() ? const_string() : const_string(found->second);
 }
 
 test_results const& results_collector_t::results(test_unit_id id) const

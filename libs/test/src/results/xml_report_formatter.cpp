@@ -40,6 +40,10 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
              << tr.p_test_cases_skipped;
     }
 
+    const_string const reason = results_collector.skip_reason(tu.p_id);
+    if(!reason.is_empty())
+        ostr << " reason" << attr_value() << reason;
+
     ostr << '>';
 }
 
