@@ -2,11 +2,15 @@
 #ifndef ORVEX_TEST_RESULTS_COLLECTOR_HPP
 #define ORVEX_TEST_RESULTS_COLLECTOR_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/class_properties.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -87,5 +91,7 @@ results_collector_t& results_collector = results_collector_t::instance();
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -5,8 +5,12 @@
 #ifndef ORVEX_TEST_TEST_OBSERVER_HPP
 #define ORVEX_TEST_TEST_OBSERVER_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 
@@ -40,5 +44,7 @@ protected:
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

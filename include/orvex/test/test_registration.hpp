@@ -4,6 +4,8 @@
 #ifndef ORVEX_TEST_TEST_REGISTRATION_HPP
 #define ORVEX_TEST_TEST_REGISTRATION_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/unique_name.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -16,6 +18,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -35,7 +39,7 @@ void run_tree_builders(test_suite& master);
 
 // What a declared test case is given besides its body.
 struct decorations {
-    decorations() : m_expected_failures(0), m_timeout(0), m_disabled(false) {}
+    decorations() : m_expected_failures(0), m_timeout(0), m_depends_on(), m_labels(), m_disabled(false) {}
 
     counter_t m_expected_failures;
     unsigned m_timeout;                   // seconds; 0 means none
@@ -102,10 +106,15 @@ template<typename Invoker, typename... Types>
 struct typed_cases {
     static void make(case_sink& sink)
     {
-        std::size_t index = 0;
         // One case per type, in the order of the list.
-        int const unused_list[] = {(sink.add_typed(index++, sizeof...(Types), callback0<unused>(&Invoker::template run<Types>)), 0)...};
-        static_cast<void>(unused_list);
+        std::size_t index = 0;
+        (add_one(sink, index++, callback0<unused>(&Invoker::template run<Types>)), ...);
+    }
+
+private:
+    static void add_one(case_sink& sink, std::size_t index, callback0<unused> const& body)
+    {
+        sink.add_typed(index, sizeof...(Types), body);
     }
 };
 
@@ -164,7 +173,7 @@ struct data_cases {
 
 // The suite that declarations at global or user namespace scope go into:
 // the master suite. Each ORVEX_SUITE_BEGIN hides it with its own.
-static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()
+[[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()
 {
     return nullptr;
 }
@@ -174,8 +183,11 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
 // literals.
 
 #define ORVEX_TT_DECLARE_CASE(id, name_text, invoker, decor)                                                        \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::case_declaration const ORVEX_TT_CAT(id, _declaration)(                      \
-        orvex_tt_current_suite(), name_text, &invoker, decor)
+        orvex_tt_current_suite(), name_text, &invoker, decor);                                                        \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
+    static_assert(true, "")
 
 // ORVEX_TEST(name) { body }: a test case of the enclosing suite; the name
 // is an identifier or a string literal ("Basic options").
@@ -216,9 +228,11 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
         static void run();                                                                                            \
     };                                                                                                                \
     }                                                                                                                 \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::generated_declaration const ORVEX_TT_CAT(id, _declaration)(                 \
         orvex_tt_current_suite(), name_text, types_text,                                                              \
         &::orvex::unit_test::ut_detail::typed_cases<ORVEX_TT_CAT(id, _invoker), __VA_ARGS__>::make, decor);           \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
     template<typename T>                                                                                              \
     void ORVEX_TT_CAT(id, _invoker)::run()
 #define ORVEX_TEMPLATE_TEST_WITH(name, decor, T, ...)                                                                \
@@ -233,11 +247,13 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
     static auto ORVEX_TT_CAT(id, _rows)() { return ::orvex::unit_test::ut_detail::as_rows(__VA_ARGS__); }            \
     typedef ::orvex::unit_test::ut_detail::row_of<decltype(ORVEX_TT_CAT(id, _rows)())>::type ORVEX_TT_CAT(id, _row); \
     static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const&);                                               \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::generated_declaration const ORVEX_TT_CAT(id, _declaration)(                 \
         orvex_tt_current_suite(), name_text, ::orvex::unit_test::const_string(),                                      \
         &::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()), &ORVEX_TT_CAT(id, _rows),      \
                                                    &ORVEX_TT_CAT(id, _body)>::make,                                   \
         decor);                                                                                                       \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
     static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const& row)
 #define ORVEX_DATA_TEST_WITH(name, decor, row, ...)                                                                  \
     ORVEX_TT_DATA_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, decor, row, __VA_ARGS__)
@@ -253,9 +269,11 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
 // dependencies; each opening adds its own.
 #define ORVEX_TT_SUITE_BEGIN(id, name_text, decor)                                                                  \
     namespace id {                                                                                                    \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
         = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), name_text, decor);            \
-    static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()                            \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
+    [[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()           \
     {                                                                                                                 \
         return orvex_tt_suite;                                                                                        \
     }
@@ -263,5 +281,7 @@ static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_su
 #define ORVEX_SUITE_BEGIN(name) ORVEX_SUITE_BEGIN_WITH(name, ::orvex::unit_test::decorations())
 
 #define ORVEX_SUITE_END() }
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -4,6 +4,8 @@
 #ifndef ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 #define ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -12,13 +14,15 @@
 #include <iosfwd>
 #include <string>
 
+ORVEX_TT_DESIGN_WARNINGS_OFF
+
 namespace orvex {
 namespace unit_test {
 
 class test_unit;
 
 struct log_entry_data {
-    log_entry_data() : m_line(0), m_level(log_nothing) {}
+    log_entry_data() : m_file(), m_line(0), m_level(log_nothing) {}
 
     std::string m_file; // forward slashes only
     std::size_t m_line;
@@ -33,7 +37,7 @@ struct log_entry_data {
 };
 
 struct log_checkpoint_data {
-    log_checkpoint_data() : m_line(0) {}
+    log_checkpoint_data() : m_file(), m_line(0), m_message() {}
 
     std::string m_file;
     std::size_t m_line;
@@ -77,5 +81,7 @@ public:
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

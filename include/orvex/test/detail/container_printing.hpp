@@ -26,9 +26,13 @@ constexpr std::size_t printed_elements = 32;
 
 template<typename T, typename = void>
 struct is_printable_range : std::false_type {};
+template<typename... Types>
+struct make_void {
+    typedef void type;
+};
 template<typename T>
-struct is_printable_range<T, decltype(void(std::begin(std::declval<T const&>())),
-                                      void(std::end(std::declval<T const&>())))> : std::true_type {};
+struct is_printable_range<T, typename make_void<decltype(std::begin(std::declval<T const&>())),
+                                                decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {};
 
 template<typename T>
 struct is_optional : std::false_type {};

@@ -5,10 +5,14 @@
 #ifndef ORVEX_TEST_DETAIL_TEST_CONTEXT_HPP
 #define ORVEX_TEST_DETAIL_TEST_CONTEXT_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/unique_name.hpp>
 #include <orvex/test/utils/wrap_stringstream.hpp>
 
 #include <exception>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace test_tools {
@@ -57,5 +61,7 @@ private:
     };                                                                                                                \
     ::orvex::test_tools::tt_detail::context_frame const ORVEX_TT_CAT(id, _frame)(ORVEX_TT_CAT(id, _writer))
 #define ORVEX_TEST_CONTEXT(message) ORVEX_TT_CONTEXT(ORVEX_TT_UNIQUE(orvex_tt_context_), message)
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif
