@@ -108,13 +108,7 @@
 #define ORVEX_TT_NO_THROW(TL, S, SD)                                                                                 \
     do {                                                                                                              \
         bool orvex_tt_threw = false;                                                                                  \
-        try {                                                                                                         \
-            S;                                                                                                        \
-        } catch(::orvex::execution_aborted const&) {                                                                  \
-            throw;                                                                                                    \
-        } catch(...) {                                                                                                \
-            orvex_tt_threw = true;                                                                                    \
-        }                                                                                                             \
+        ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ORVEX_TT_NS::check_text(!orvex_tt_threw,                                                                      \
                                 orvex_tt_threw ? "unexpected exception thrown by " SD                                 \
                                                : "no exception thrown by " SD,                                        \

@@ -22,18 +22,22 @@ void check_other_exception(char const* expected_type, char const* statement, cha
 } // namespace test_tools
 } // namespace orvex
 
-// ORVEX_L_ANY_THROW(S): S throws an exception of any type. A failed REQUIRE
-// inside S still ends the test case.
+// Runs statement S and sets `threw` when it throws anything but the end of
+// the test case a failed REQUIRE inside S brings, which goes on.
+#define ORVEX_TT_RUN_NOTING_THROW(S, threw)                                                                          \
+    try {                                                                                                             \
+        S;                                                                                                            \
+    } catch(::orvex::execution_aborted const&) {                                                                      \
+        throw;                                                                                                        \
+    } catch(...) {                                                                                                    \
+        threw = true;                                                                                                 \
+    }
+
+// ORVEX_L_ANY_THROW(S): S throws an exception of any type.
 #define ORVEX_TT_ANY_THROW(TL, S, SD)                                                                                \
     do {                                                                                                              \
         bool orvex_tt_threw = false;                                                                                  \
-        try {                                                                                                         \
-            S;                                                                                                        \
-        } catch(::orvex::execution_aborted const&) {                                                                  \
-            throw;                                                                                                    \
-        } catch(...) {                                                                                                \
-            orvex_tt_threw = true;                                                                                    \
-        }                                                                                                             \
+        ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ::orvex::test_tools::tt_detail::check_text(                                                                   \
             orvex_tt_threw, orvex_tt_threw ? "an exception was thrown by " SD : "no exception was thrown by " SD,     \
             __FILE__, __LINE__, ::orvex::test_tools::tt_detail::TL, ::orvex::test_tools::tt_detail::CHECK_MSG);       \

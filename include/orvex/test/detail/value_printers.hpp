@@ -38,13 +38,9 @@ void print_utf(std::ostream& ostr, char const* value, std::size_t length);
 // code in hexadecimal, the way a char prints.
 void print_wide_char(std::ostream& ostr, unsigned long code);
 
+// A character type other than char.
 template<typename T>
-struct is_wide_char : std::integral_constant<bool, std::is_same<T, wchar_t>::value || std::is_same<T, char16_t>::value
-                                                        || std::is_same<T, char32_t>::value
-#if defined(__cpp_char8_t)
-                                                        || std::is_same<T, char8_t>::value
-#endif
-                                                    > {};
+struct is_wide_char : std::integral_constant<bool, is_character<T>::value && !std::is_same<T, char>::value> {};
 
 template<typename T, typename = void>
 struct has_output_operator : std::false_type {};
