@@ -92,7 +92,7 @@ protected:
     case_sink() = default;
     case_sink(case_sink const&) = default;
     case_sink& operator=(case_sink const&) = default;
-    ~case_sink() = default;
+    virtual ~case_sink() = default;
 };
 
 // A declaration that makes its cases when the tree is made. `detail` is the
