@@ -8,9 +8,8 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <iterator>
 #include <optional>
-#include <tuple>
+#include <string_view> // std::begin and std::end
 #include <type_traits>
 #include <utility>
 
@@ -30,6 +29,13 @@ template<typename... Types>
 struct make_void {
     typedef void type;
 };
+// std::pair, std::tuple and anything else with a tuple size (std::array,
+// also a range, prints as one), without including <tuple>.
+template<typename T, typename = void>
+struct is_tuple_like : std::false_type {};
+template<typename T>
+struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>::type> : std::true_type {};
+
 template<typename T>
 struct is_printable_range<T, typename make_void<decltype(std::begin(std::declval<T const&>())),
                                                 decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {};
@@ -39,12 +45,6 @@ struct is_optional : std::false_type {};
 template<typename T>
 struct is_optional<std::optional<T>> : std::true_type {};
 
-template<typename T>
-struct is_tuple_like : std::false_type {};
-template<typename First, typename Second>
-struct is_tuple_like<std::pair<First, Second>> : std::true_type {};
-template<typename... Types>
-struct is_tuple_like<std::tuple<Types...>> : std::true_type {};
 
 template<typename Char>
 struct is_character
@@ -112,8 +112,10 @@ inline void print_optional(Stream& ostr, Optional const& value)
 template<typename Stream, typename Tuple, std::size_t... Index>
 inline void print_members(Stream& ostr, Tuple const& value, std::index_sequence<Index...>)
 {
+    // Found by argument-dependent lookup, so that the header needs no <tuple>.
+    using std::get;
     ostr << '(';
-    ((ostr << (Index == 0 ? "" : ", "), print_part(ostr, std::get<Index>(value))), ...);
+    ((ostr << (Index == 0 ? "" : ", "), print_part(ostr, get<Index>(value))), ...);
     ostr << ')';
 }
 
