@@ -1,7 +1,7 @@
 // The comparison checks, operands holding commas, the check that anything
 // is thrown, an exception of another type than the one expected at each
 // level, and how failures print containers, optionals, pairs, tuples,
-// arrays and strings of every character type.
+// arrays and strings of every character type; predicate arguments with commas.
 #include <orvex/test/unit_test.hpp>
 
 #include <iostream>
@@ -126,4 +126,27 @@ ORVEX_TEST(arrays_and_strings)
     ORVEX_CHECK_EQUAL(summer, copy);
     ORVEX_CHECK_EQUAL(summer, winter);
     ORVEX_CHECK_LT(winter, summer);
+}
+
+namespace {
+
+bool ordered(std::pair<int, int> const& p, bool flag)
+{
+    return p.first < p.second && flag;
+}
+bool both(bool x, bool y)
+{
+    return x && y;
+}
+
+} // namespace
+
+// The source text of predicate arguments splits at the commas between the
+// arguments, not at those in brackets or template argument lists.
+ORVEX_TEST(predicate_arguments)
+{
+    int const a = 1, b = 2, c = 3, d = 4;
+    ORVEX_CHECK_PREDICATE(ordered, std::pair<int, int>(2, 1), a < b);
+    ORVEX_CHECK_PREDICATE(ordered, std::pair<int, int>{1, 2}, std::vector<int>{a, b}.empty());
+    ORVEX_CHECK_PREDICATE(both, a<b, c>d);
 }
