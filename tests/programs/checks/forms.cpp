@@ -4,6 +4,7 @@
 // arrays and strings of every character type; predicate arguments with commas.
 #include <orvex/test/unit_test.hpp>
 
+#include <array>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -149,4 +150,11 @@ ORVEX_TEST(predicate_arguments)
     ORVEX_CHECK_PREDICATE(ordered, std::pair<int, int>(2, 1), a < b);
     ORVEX_CHECK_PREDICATE(ordered, std::pair<int, int>{1, 2}, std::vector<int>{a, b}.empty());
     ORVEX_CHECK_PREDICATE(both, a<b, c>d);
+}
+
+// A std::array is a range and has a tuple size: it prints as a range.
+ORVEX_TEST(standard_arrays)
+{
+    ORVEX_CHECK_EQUAL((std::array<int, 3>{1, 2, 3}), (std::array<int, 3>{1, 2, 4}));
+    ORVEX_CHECK_EQUAL(std::vector<bool>{true, false}, std::vector<bool>{true});
 }

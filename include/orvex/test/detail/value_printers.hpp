@@ -101,10 +101,10 @@ struct print_log_value {
             print_optional(ostr, t);
         else if constexpr(std::is_same<T, std::nullopt_t>::value)
             ostr << "nullopt";
-        else if constexpr(is_tuple_like<T>::value)
-            print_tuple(ostr, t);
         else if constexpr(is_printable_range<T>::value)
             print_range(ostr, t);
+        else if constexpr(is_tuple_like<T>::value)
+            print_tuple(ostr, t);
         else
             ostr << "[value without operator<<]";
     }
