@@ -177,6 +177,14 @@ void junit_writer::test_unit_skipped(test_unit const& tu)
         skip(*tc, "skipped with its suite \"" + tu.p_name.get() + "\": " + because);
 }
 
+// A case that skipped itself; a failure before the skip still wins.
+void junit_writer::test_case_skipped(test_unit const&, const_string const& reason)
+{
+    if(m_running_slot == junit_document::no_slot)
+        return;
+    m_record.skip_reason = reason.is_empty() ? std::string("skipped") : std::string(reason.begin(), reason.size());
+}
+
 void junit_writer::skip(test_unit const& tc, std::string const& reason)
 {
     std::size_t const slot = m_document.next_slot_of(tc.p_id);

@@ -30,6 +30,7 @@ public:
     void test_unit_start(test_unit const& tu) override;
     void test_unit_finish(test_unit const& tu, unsigned long elapsed) override;
     void test_unit_skipped(test_unit const& tu) override;
+    void test_case_skipped(test_unit const& tu, const_string const& reason) override;
     void test_unit_aborted(test_unit const&) override {}
 
     void assertion_result(bool) override {}
