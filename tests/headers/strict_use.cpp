@@ -124,6 +124,12 @@ ORVEX_TEST(identifier_case)
         ORVEX_FAIL("fail " << a);
     if(a == 2)
         ORVEX_SKIP("skip " << a);
+    ORVEX_SECTION("outer " << a) {
+        ORVEX_SECTION("inner") {
+            ORVEX_CHECK(a == 1);
+        }
+        ORVEX_SECTION(std::string("other")) {}
+    }
 }
 
 ORVEX_SUITE_END()

@@ -45,6 +45,9 @@ void exception_caught(execution_exception const& ex);
 void test_unit_aborted();
 // The running test case ends as skipped, for this reason.
 void test_case_skipped(const_string reason);
+// The running test case entered or left a section (ORVEX_SECTION).
+void section_started(const_string name);
+void section_finished(const_string name, bool aborted);
 
 } // namespace framework
 } // namespace unit_test

@@ -10,6 +10,9 @@
 #include <orvex/test/utils/class_properties.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
 
+#include <string>
+#include <vector>
+
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
@@ -59,6 +62,18 @@ public:
 
     // Why the unit skipped itself at run time; empty when it did not.
     const_string skip_reason(test_unit_id id) const;
+
+    // The sections a test case ran, in the order it first entered them: the
+    // path of names joined by " / ", and the assertions made inside.
+    struct section_results {
+        std::string path;
+        counter_t assertions_passed;
+        counter_t assertions_failed;
+        bool aborted;
+    };
+    void test_section_start(test_unit const&, const_string const& name) override;
+    void test_section_finish(test_unit const&, const_string const& name, bool aborted) override;
+    std::vector<section_results> const& sections(test_unit_id id) const;
 
     // The record of id; a unit without one gets a cleared record.
     test_results const& results(test_unit_id id) const;

@@ -37,6 +37,11 @@ public:
     // The running test case ended itself as skipped (ORVEX_SKIP), for this
     // reason; its test_unit_finish follows.
     virtual void test_case_skipped(test_unit const&, const_string const& /*reason*/) {}
+    // The running test case entered or left a section (ORVEX_SECTION); the
+    // path of the open sections is section_depth() and section_name().
+    virtual void test_section_start(test_unit const&, const_string const& /*name*/) {}
+    // `aborted`: a failed REQUIRE or an exception ended the section.
+    virtual void test_section_finish(test_unit const&, const_string const& /*name*/, bool /*aborted*/) {}
 
 protected:
     virtual ~test_observer() {}

@@ -8,6 +8,7 @@
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/exception_checks.hpp>
 #include <orvex/test/detail/run_time_skip.hpp>
+#include <orvex/test/detail/sections.hpp>
 #include <orvex/test/detail/test_context.hpp>
 #include <orvex/test/detail/value_printers.hpp>
 #include <orvex/test/execution_monitor.hpp>

@@ -76,6 +76,8 @@ public:
     void test_unit_start(test_unit const&) override;
     void test_unit_finish(test_unit const&, unsigned long elapsed) override;
     void test_unit_skipped(test_unit const&) override;
+    void test_section_start(test_unit const&, const_string const& name) override;
+    void test_section_finish(test_unit const&, const_string const& name, bool aborted) override;
     void test_unit_aborted(test_unit const&) override;
 
     void assertion_result(bool passed) override;

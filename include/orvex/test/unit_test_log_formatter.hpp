@@ -77,6 +77,12 @@ public:
     virtual void log_entry_start(std::ostream& output, log_entry_data const& entry_data, log_entry_types let) = 0;
     virtual void log_entry_value(std::ostream& output, const_string value) = 0;
     virtual void log_entry_finish(std::ostream& output) = 0;
+
+    // The running test case enters or leaves a section (ORVEX_SECTION);
+    // shown where the test units' own events are. A formatter that does
+    // not override them shows no sections.
+    virtual void section_start(std::ostream& /*output*/, const_string /*name*/) {}
+    virtual void section_finish(std::ostream& /*output*/, const_string /*name*/) {}
 };
 
 } // namespace unit_test

@@ -12,6 +12,7 @@
 #include "log/log_listener.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
+#include "sections/section_tracker.hpp"
 
 #include <iostream>
 #include <string>
@@ -226,6 +227,26 @@ void unit_test_log_t::test_unit_skipped(test_unit const& tu)
     impl.written();
 }
 
+void unit_test_log_t::test_section_start(test_unit const&, const_string const& name)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_log_formatter->section_start(*impl.m_stream, name);
+    impl.written();
+}
+
+void unit_test_log_t::test_section_finish(test_unit const&, const_string const& name, bool)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_log_formatter->section_finish(*impl.m_stream, name);
+    impl.written();
+}
+
 void unit_test_log_t::test_unit_aborted(test_unit const&)
 {
 }
@@ -247,7 +268,8 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
         return;
 
     impl.end_entry();
-    std::string const context = test_tools::tt_detail::exception_context();
+    std::string const context
+        = test_tools::tt_detail::unwound_section_note() + test_tools::tt_detail::exception_context();
     if(context.empty())
         impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
     else

@@ -2,6 +2,8 @@
 // observers told, and the case ended the way a failed REQUIRE ends it.
 #include <orvex/test/detail/run_time_skip.hpp>
 
+#include "sections/section_tracker.hpp"
+
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_log.hpp>
@@ -23,6 +25,7 @@ void skip_test_case(wrap_stringstream& reason, char const* file_name, std::size_
                              << "\" is skipped" << unit_test::const_string(text.empty() ? "" : ": ")
                              << unit_test::const_string(text) << log::end();
     unit_test::framework::test_case_skipped(text);
+    stop_section_run();
     throw execution_aborted();
 }
 
