@@ -235,7 +235,7 @@ void junit_writer::checkpoint_set(log_checkpoint_data const& checkpoint)
     m_document.set_running_checkpoint(m_checkpoint_line);
 }
 
-void junit_writer::exception_logged(execution_exception const& ex)
+void junit_writer::exception_logged(execution_exception const& ex, const_string notes)
 {
     if(m_running_slot == junit_document::no_slot)
         return;
@@ -245,6 +245,7 @@ void junit_writer::exception_logged(execution_exception const& ex)
     problem.type = exception_type(ex);
     problem.text = ex.what().is_empty() ? std::string("uncaught exception, system error or abort requested")
                                         : std::string(ex.what().begin(), ex.what().size());
+    problem.text.append(notes.begin(), notes.size());
     problem.line = "unknown location(0): fatal error: " + problem.text;
     if(!m_checkpoint_line.empty())
         problem.line += '\n' + m_checkpoint_line;

@@ -40,7 +40,7 @@ public:
     void error_entry_value(const_string value) override;
     void error_entry_finish() override;
     void checkpoint_set(log_checkpoint_data const& checkpoint) override;
-    void exception_logged(execution_exception const& ex) override;
+    void exception_logged(execution_exception const& ex, const_string notes) override;
 
     // Writes what is known when the run ends otherwise: from a signal
     // handler (async-signal-safe) or at exit.

@@ -262,14 +262,14 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
                                                                                : log_fatal_errors;
     unit_test_log_impl& impl = s_log_impl();
+    std::string const context
+        = test_tools::tt_detail::unwound_section_note() + test_tools::tt_detail::exception_context();
     if(impl.m_listener)
-        impl.m_listener->exception_logged(ex);
+        impl.m_listener->exception_logged(ex, context);
     if(l < impl.m_threshold_level)
         return;
 
     impl.end_entry();
-    std::string const context
-        = test_tools::tt_detail::unwound_section_note() + test_tools::tt_detail::exception_context();
     if(context.empty())
         impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
     else
