@@ -63,9 +63,12 @@ std::string note_of(std::vector<std::string> const& path)
 
 } // namespace
 
+// In place, so that a case without sections allocates nothing.
 void start_section_run()
 {
-    s_sections() = section_state();
+    section_state& state = s_sections();
+    state.m_done.clear();
+    state.m_stopped = false;
 }
 
 void start_section_pass()
