@@ -31,8 +31,7 @@ struct results_collector_impl {
     std::map<test_unit_id, test_results> m_other_results;
     // The reasons of the cases that skipped themselves.
     std::map<test_unit_id, std::string> m_skip_reasons;
-    // The sections of the cases that have any; the open ones of the running
-    // case, as indexes into its list.
+    // The sections of the cases that have any.
     std::map<test_unit_id, std::vector<results_collector_t::section_results>> m_sections;
     // The open sections of the running case: each one's place in the list
     // and the case's counts when it started.
@@ -43,8 +42,6 @@ struct results_collector_impl {
     };
     std::vector<std::string> m_open_names;
     std::vector<open_section> m_open_sections;
-
-    }
 
     // The record of the test case that started last: most lookups of a
     // run are for it.
