@@ -521,18 +521,21 @@ void test_unit_aborted()
 
 void test_case_skipped(const_string reason)
 {
+    ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
     s_frk_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
 }
 
 void section_started(const_string name)
 {
+    ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
     s_frk_impl().notify([&](test_observer& to) { to.test_section_start(tc, name); });
 }
 
 void section_finished(const_string name, bool aborted)
 {
+    ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
     s_frk_impl().notify([&](test_observer& to) { to.test_section_finish(tc, name, aborted); });
 }
