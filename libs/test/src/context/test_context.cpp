@@ -34,15 +34,20 @@ std::string message_of(context_frame const& frame)
 
 std::string joined(std::vector<std::string> const& messages)
 {
-    if(messages.empty())
-        return std::string();
-    std::string text = " (context: ";
-    for(std::size_t i = 0; i < messages.size(); ++i)
-        text += (i == 0 ? "" : "; ") + messages[i];
-    return text + ")";
+    return failure_note("context", messages, "; ");
 }
 
 } // namespace
+
+std::string failure_note(char const* label, std::vector<std::string> const& parts, char const* separator)
+{
+    if(parts.empty())
+        return std::string();
+    std::string text = std::string(" (") + label + ": ";
+    for(std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : separator) + parts[i];
+    return text + ")";
+}
 
 void push_context(context_frame const& frame)
 {

@@ -3,10 +3,15 @@
 #define ORVEX_TEST_SRC_TEST_CONTEXT_TEXT_HPP
 
 #include <string>
+#include <vector>
 
 namespace orvex {
 namespace test_tools {
 namespace tt_detail {
+
+// " (label: a<separator>b)" after the text of a failure, or nothing when
+// there are no parts.
+std::string failure_note(char const* label, std::vector<std::string> const& parts, char const* separator);
 
 // The messages of the live contexts, for a failed check.
 std::string failure_context();

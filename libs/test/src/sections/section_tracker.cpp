@@ -5,6 +5,8 @@
 // section it reached is not done.
 #include "sections/section_tracker.hpp"
 
+#include "context/test_context_text.hpp"
+
 #include <orvex/test/detail/sections.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
@@ -53,12 +55,7 @@ std::string key_of(std::vector<std::string> const& path)
 
 std::string note_of(std::vector<std::string> const& path)
 {
-    if(path.empty())
-        return std::string();
-    std::string note = " (section: ";
-    for(std::size_t i = 0; i < path.size(); ++i)
-        note += (i == 0 ? "" : " / ") + path[i];
-    return note + ")";
+    return failure_note("section", path, " / ");
 }
 
 } // namespace
