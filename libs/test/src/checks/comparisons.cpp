@@ -48,7 +48,7 @@ void check_compared_texts(bool passed, char const* operands, std::string const& 
 {
     std::vector<std::string> const descrs = split_arguments(operands, 2);
     char const* const texts[] = {descrs[0].c_str(), left_val.c_str(), descrs[1].c_str(), right_val.c_str()};
-    check_texts(passed, const_string(), file_name, line_num, tl, ct, 0, texts);
+    check_with_texts(passed, const_string(), file_name, line_num, tl, ct, 0, texts);
 }
 
 void describe_bit_mismatch(predicate_result& pr, unsigned long long diff)
