@@ -2,9 +2,13 @@
 #ifndef ORVEX_TEST_PREDICATE_RESULT_HPP
 #define ORVEX_TEST_PREDICATE_RESULT_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/class_properties.hpp>
 #include <orvex/test/utils/wrap_stringstream.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace test_tools {
@@ -35,8 +39,12 @@ public:
     bool operator!() const { return !p_predicate_value; }
     explicit operator bool() const { return p_predicate_value; }
 
-    // Replaces the outcome; the message stays.
+    // Replaces the outcome; the message stays. It returns nothing, as it
+    // always has.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Weffc++"
     void operator=(bool pv_) { p_predicate_value.set(pv_); }
+#pragma GCC diagnostic pop
 
     // True while no message stream was requested, whatever it holds.
     bool has_empty_message() const { return !m_message; }
@@ -59,7 +67,7 @@ public:
 private:
     // The message stream, shared by the copies of one result.
     struct shared_message {
-        shared_message() : m_ref_count(1) {}
+        shared_message() : m_stream(), m_ref_count(1) {}
         wrap_stringstream m_stream;
         unsigned long m_ref_count;
     };
@@ -78,5 +86,7 @@ private:
 
 } // namespace test_tools
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif
