@@ -38,6 +38,7 @@ struct section_state {
 };
 
 unit_test::section_filter s_filter = nullptr;
+unit_test::section_filter s_selected = nullptr;
 
 section_state& s_sections()
 {
@@ -101,14 +102,22 @@ std::string unwound_section_note()
     return note;
 }
 
+void set_selected_sections(unit_test::section_filter filter)
+{
+    s_selected = filter;
+}
+
 bool enter_section(wrap_stringstream& name)
 {
     section_state& state = s_sections();
     std::size_t const depth = state.m_open.size();
     state.m_open.push_back(name.str());
     bool done = state.m_done.count(key_of(state.m_open)) != 0;
-    if(!done && s_filter && !s_filter(unit_test::framework::current_test_case()))
-        done = true; // left out, as if it had run
+    if(!done && (s_filter || s_selected)) {
+        unit_test::test_case const& tc = unit_test::framework::current_test_case();
+        if((s_filter && !s_filter(tc)) || (s_selected && !s_selected(tc)))
+            done = true; // left out, as if it had run
+    }
     if(done || state.m_entered_at[depth]) {
         if(!done) {
             // A sibling ran in this pass: this one waits for the next.

@@ -3,6 +3,8 @@
 #ifndef ORVEX_TEST_SRC_SECTION_TRACKER_HPP
 #define ORVEX_TEST_SRC_SECTION_TRACKER_HPP
 
+#include <orvex/test/detail/sections.hpp>
+
 #include <string>
 
 namespace orvex {
@@ -17,6 +19,10 @@ void start_section_pass();
 bool sections_left();
 // No further pass: the case skipped itself.
 void stop_section_run();
+// The sections the run's filter chooses, asked after the program's own
+// filter: a section runs when both let it. Null chooses every section.
+void set_selected_sections(unit_test::section_filter filter);
+
 // " (section: a / b)" for a failure in the sections now open, or nothing.
 std::string section_note();
 // The same for the sections the exception being reported left.
