@@ -46,3 +46,9 @@ ORVEX_TEST(plain)
 {
     ORVEX_CHECK(true);
 }
+
+// A case that needs sink to have run whole.
+ORVEX_TEST_WITH(dishes, orvex::unit_test::depends_on("kitchen/sink"))
+{
+    ORVEX_CHECK(true);
+}
