@@ -179,7 +179,7 @@ TEST_F(FrameworkInit, NoArguments)
 TEST_F(FrameworkInit, MalformedSeedEndsInitBeforeAnythingElse)
 {
     g_builder = [](int, char**) -> test_suite* { return nullptr; };
-    EXPECT_THROW(init_with({"--random=5x"}), std::bad_cast);
+    EXPECT_THROW(init_with({"--random=5x"}), runtime_config::invalid_parameter);
     EXPECT_EQ(g_builder_calls, 0);
     // No observer was registered: the collector would ask for a running case.
     EXPECT_NO_THROW(framework::assertion_result(true));
