@@ -51,6 +51,7 @@ int main(int argc, char* argv[])
         if(ut_detail::answered_without_run())
             return orvex::exit_success;
         framework::run();
+        ut_detail::restore_standard_buffers();
         results_reporter::make_report();
 
         int outcome = runtime_config::no_result_code()

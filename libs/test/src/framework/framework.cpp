@@ -293,6 +293,7 @@ void report_premature_exit()
         return;
 
     ut_detail::flush_log();
+    ut_detail::restore_standard_buffers();
     std::ostream& err = ut_detail::own_stderr();
     err << "Orvex.Test error: the test run ended prematurely ";
     if(impl.m_curr_test_case != INV_TEST_UNIT_ID) {

@@ -58,6 +58,12 @@ std::ostream& own_stream_for(std::ostream& str)
     return str;
 }
 
+void restore_standard_buffers()
+{
+    std::cout.rdbuf(own_stdout().rdbuf());
+    std::cerr.rdbuf(own_stderr().rdbuf());
+}
+
 void flush_standard_streams()
 {
     own_stdout().flush();

@@ -25,6 +25,11 @@ std::ostream& own_stream_for(std::ostream& str);
 // parent's left to write.
 void flush_standard_streams();
 
+// Gives std::cout and std::cerr back the buffers they had when the library
+// loaded, in case a test left them another one that may no longer exist:
+// they are flushed at exit.
+void restore_standard_buffers();
+
 // The health of one output of the library: whether a write to it failed
 // since it was chosen. A stream that was already failing when chosen (a
 // stream made to discard output, say) does not count.
