@@ -2,6 +2,7 @@
 // files.
 #include <orvex/test/output_test_stream.hpp>
 
+#include <orvex/test/framework.hpp>
 #include <orvex/test/test_tools.hpp>
 
 #include <algorithm>
@@ -100,6 +101,7 @@ output_test_stream::~output_test_stream()
         std::string const ahead = m_pimpl->pattern_ahead();
         if(!ahead.empty()) {
             try {
+                unit_test::framework::current_test_case();
                 ORVEX_ERROR("The output ended before the pattern file did; the file continues with \"" << ahead
                                                                                                        << '"');
             } catch(...) {
