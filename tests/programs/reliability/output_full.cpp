@@ -1,7 +1,7 @@
 // The log or the report cannot be written (the disk is full): the run does
 // not end in success, and the other stream says why. The mode, from the
 // environment, picks the stream that a builder points at /dev/full, as the
-// shell's >/dev/full would.
+// shell's >/dev/full would, or closes standard output.
 #include <orvex/test/unit_test.hpp>
 
 #include <cstdlib>
@@ -20,6 +20,8 @@ void point_at_full_device(orvex::unit_test::test_suite&)
         return;
     if(std::strcmp(mode, "stdout") == 0 || std::strcmp(mode, "both") == 0)
         dup2(fd, 1);
+    if(std::strcmp(mode, "closed_stdout") == 0)
+        close(1);
     if(std::strcmp(mode, "stderr") == 0 || std::strcmp(mode, "both") == 0)
         dup2(fd, 2);
     close(fd);
