@@ -8,6 +8,7 @@
 // returns, and that init throws invalid_parameter exactly when a value is
 // none of its parameter's values, naming it, after consuming every
 // recognised argument and with no value changed.
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 

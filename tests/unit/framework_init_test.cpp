@@ -2,6 +2,7 @@
 // and a malformed seed. This executable supplies its own
 // init_unit_test_suite in place of the library's adapter. A refused tree
 // before any master suite exists is framework_init_refused_test.cpp.
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/progress_monitor.hpp>

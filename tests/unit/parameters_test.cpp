@@ -1,6 +1,7 @@
 // The run-time parameters: command line and environment, value tables,
 // removal of recognised arguments, the seed conversion, refused values and interpret_long.
 #include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include <gtest/gtest.h>

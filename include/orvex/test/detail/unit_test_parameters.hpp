@@ -6,9 +6,6 @@
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
-#include <stdexcept>
-#include <string>
-
 namespace orvex {
 namespace unit_test {
 
@@ -18,17 +15,10 @@ enum output_format { CLF /* human-readable */, XML };
 
 namespace runtime_config {
 
-// A parameter's value that is none of the values it takes. The message names
-// the argument or environment variable and the value.
-class invalid_parameter : public std::invalid_argument {
-public:
-    explicit invalid_parameter(std::string const& message);
-};
-
 // Reads every parameter and removes the recognised arguments from argv,
 // lowering *argc accordingly. A value the parameter does not take throws
-// invalid_parameter, after every recognised argument is removed and with
-// no value changed.
+// invalid_parameter (detail/invalid_parameter.hpp), after every recognised
+// argument is removed and with no value changed.
 void init(int* argc, char** argv);
 
 unit_test::log_level log_level();

@@ -1,6 +1,7 @@
 // The library's own main: initialise, run, report, and turn the master
 // suite's result into the exit code.
 #include <orvex/cstdlib.hpp>
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/results_collector.hpp>

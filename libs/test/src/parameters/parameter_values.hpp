@@ -5,6 +5,7 @@
 #ifndef ORVEX_TEST_SRC_PARAMETER_VALUES_HPP
 #define ORVEX_TEST_SRC_PARAMETER_VALUES_HPP
 
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/basic_cstring/compare.hpp>
