@@ -44,3 +44,13 @@ ORVEX_TEST(prints_all)
     ORVEX_CHECK(out.match_pattern());
     ORVEX_CHECK(out.match_pattern());
 }
+
+// A test case ended by a failed requirement reports that alone.
+ORVEX_TEST(ends_early)
+{
+    ORVEX_REQUIRE(write_pattern());
+    output_test_stream out(pattern);
+    out << "Hello, world!\n";
+    ORVEX_CHECK(out.match_pattern());
+    ORVEX_REQUIRE_MESSAGE(false, "gives up");
+}

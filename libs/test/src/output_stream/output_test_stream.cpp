@@ -6,6 +6,7 @@
 #include <orvex/test/test_tools.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -96,8 +97,9 @@ output_test_stream::~output_test_stream()
 {
     // Output that matched only the start of the pattern file leaves the rest
     // of the file unmatched: that is a failure too, unless one was already
-    // reported for this file.
-    if(m_pimpl->m_matched && !m_pimpl->m_mismatched && !m_pimpl->m_pattern.bad()) {
+    // reported for this file or the test case is ending by an exception.
+    if(m_pimpl->m_matched && !m_pimpl->m_mismatched && !m_pimpl->m_pattern.bad()
+       && std::uncaught_exceptions() == 0) {
         std::string const ahead = m_pimpl->pattern_ahead();
         if(!ahead.empty()) {
             try {
@@ -142,7 +144,7 @@ predicate_result output_test_stream::match_pattern(bool flush_stream)
 
     if(io_ok && m_pimpl->m_match_or_save) {
         m_pimpl->m_matched = true;
-        // Nothing printed matches nothing, unless the file is at its end.
+        // Nothing printed is no match while the file goes on.
         if(output.empty()) {
             std::string const ahead = m_pimpl->pattern_ahead();
             if(!ahead.empty()) {
