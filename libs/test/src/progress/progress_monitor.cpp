@@ -48,9 +48,8 @@ void progress_monitor_t::test_finish()
 
 void progress_monitor_t::test_aborted()
 {
-    // The count doubles; it does not jump to the expected count.
-    if(progress_display* display = s_pm_impl().m_progress_display.get())
-        advance(display->count());
+    // The test cases the abandoned run does not start are skipped, and
+    // their skips complete the bar.
 }
 
 void progress_monitor_t::test_unit_start(test_unit const&)
