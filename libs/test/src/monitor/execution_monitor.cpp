@@ -55,8 +55,8 @@ void report_error(execution_exception::error_code ec, unit_test::const_string ms
 
 // A standard exception as "std::type: " and its text; a what() that throws
 // or faults is reported instead of ending the process.
-[[noreturn]] void report_std_exception(execution_exception::error_code ec, char const* type_prefix, std::exception const& ex,
-                          bool catch_faults)
+[[noreturn]] void report_std_exception(execution_exception::error_code ec, char const* type_prefix,
+                                       std::exception const& ex, bool catch_faults)
 {
     char const* text = nullptr;
     what_outcome const outcome = guarded_what(ex, text, catch_faults);
