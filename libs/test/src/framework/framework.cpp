@@ -631,6 +631,11 @@ bool is_running(test_unit_id id)
     return s_frk_impl().is_running(id);
 }
 
+bool run_abandoned()
+{
+    return s_frk_impl().m_abandoned;
+}
+
 bool observers_count_quietly()
 {
     return s_frk_impl().m_observers_count_quietly;

@@ -31,6 +31,10 @@ bool test_case_running();
 // the test case whose body runs.
 bool is_running(test_unit_id id);
 
+// Whether the run was abandoned after a critical error: the units it skips
+// from then on were not started for that reason.
+bool run_abandoned();
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex
