@@ -332,7 +332,10 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 {
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
-    saved_state().restore_on(*impl.m_stream);
+    // The stream that was asked for gets its saved format state back (the
+    // library writes std::cout's entries through its own stream), or else
+    // another thread's buffer does.
+    saved_state().restore_on(impl.m_thread_entries ? *impl.m_stream : *saved_state().m_stream);
     impl.m_entry_data.clear();
     if(!impl.m_thread_entries)
         ut_detail::s_quiet_pass.m_file = nullptr;
