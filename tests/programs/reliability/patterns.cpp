@@ -9,35 +9,34 @@ using orvex::test_tools::output_test_stream;
 
 namespace {
 
-char const* const pattern = "patterns.pattern";
-
-bool write_pattern()
+char const* write_pattern()
 {
-    std::ofstream(pattern) << "Hello, world!\nHello, Ann!\n";
-    return true;
+    char const* const name = "patterns.pattern";
+    std::ofstream(name) << "Hello, world!\nHello, Ann!\n";
+    return name;
 }
+
+// A stream matching against a freshly written pattern file.
+struct greeting_pattern {
+    greeting_pattern() : out(write_pattern()) {}
+    output_test_stream out;
+};
 
 } // namespace
 
-ORVEX_TEST(prints_nothing)
+ORVEX_FIXTURE_TEST(prints_nothing, greeting_pattern)
 {
-    ORVEX_REQUIRE(write_pattern());
-    output_test_stream out(pattern);
     ORVEX_CHECK(out.match_pattern());
 }
 
-ORVEX_TEST(prints_the_start)
+ORVEX_FIXTURE_TEST(prints_the_start, greeting_pattern)
 {
-    ORVEX_REQUIRE(write_pattern());
-    output_test_stream out(pattern);
     out << "Hello, world!\n";
     ORVEX_CHECK(out.match_pattern());
 }
 
-ORVEX_TEST(prints_all)
+ORVEX_FIXTURE_TEST(prints_all, greeting_pattern)
 {
-    ORVEX_REQUIRE(write_pattern());
-    output_test_stream out(pattern);
     out << "Hello, world!\n";
     ORVEX_CHECK(out.match_pattern());
     out << "Hello, Ann!\n";
@@ -46,10 +45,8 @@ ORVEX_TEST(prints_all)
 }
 
 // A test case ended by a failed requirement reports that alone.
-ORVEX_TEST(ends_early)
+ORVEX_FIXTURE_TEST(ends_early, greeting_pattern)
 {
-    ORVEX_REQUIRE(write_pattern());
-    output_test_stream out(pattern);
     out << "Hello, world!\n";
     ORVEX_CHECK(out.match_pattern());
     ORVEX_REQUIRE_MESSAGE(false, "gives up");
