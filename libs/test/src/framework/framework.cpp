@@ -107,12 +107,13 @@ public:
             bkup = m_curr_test_case;
             set_current_test_case(tc.p_id);
             m_running.push_back(&tc);
-        }
 
-        // Nothing buffered before the body, so that a child the body forks
-        // writes only its own output.
-        ut_detail::flush_log();
-        ut_detail::flush_standard_streams();
+            // Nothing buffered before the body, so that a child the body
+            // forks writes only its own output. Under the lock: another
+            // thread's entries may be going to the log.
+            ut_detail::flush_log();
+            ut_detail::flush_standard_streams();
+        }
 
         // The body runs again while a section it reached is still to run;
         // a fault or a time-out ends the case (its sections did not unwind).
