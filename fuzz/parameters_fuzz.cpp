@@ -5,8 +5,10 @@
 // or unsets all thirteen variables and calls init afresh. Each outcome is
 // compared with a model of the rules: which arguments are consumed (the
 // first --name=value of each parameter, never argv[0]), what every accessor
-// returns, and that only a malformed random seed throws, as bad_cast with
-// its fixed text, after the first six parameters are stored.
+// returns, and that init throws invalid_parameter exactly when a value is
+// none of its parameter's values, naming it, after consuming every
+// recognised argument and with no value changed.
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
@@ -20,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace rc = orvex::unit_test::runtime_config;
@@ -81,6 +82,11 @@ bool iequal(std::string const& a, char const* b)
     return true;
 }
 
+bool is_switch(std::string const& v)
+{
+    return v.empty() || v == "yes" || v == "no";
+}
+
 int log_level_of(std::string const& v)
 {
     using namespace orvex::unit_test;
@@ -118,6 +124,11 @@ int format_of(std::string const& v)
     return iequal(v, "xml") ? orvex::unit_test::XML : orvex::unit_test::CLF;
 }
 
+bool is_format(std::string const& v)
+{
+    return v.empty() || iequal(v, "xml") || iequal(v, "hrf") || iequal(v, "clf");
+}
+
 long memory_leak_of(std::string v)
 {
     if(v.empty())
@@ -131,29 +142,43 @@ long memory_leak_of(std::string v)
     return static_cast<long>(negative ? 0 - total : total);
 }
 
-// What the seed text must give: 1 a number, 0 a throw, -1 not decided here
-// (signs and out-of-range values, where the stream's rules apply).
-int seed_kind(std::string const& v, unsigned& value)
+// Whether the seed text is valid (empty, or decimal digits alone for a
+// number that fits an unsigned int), and its value.
+bool seed_of(std::string const& v, unsigned& value)
 {
-    if(v.empty()) {
-        value = 0;
-        return 1;
-    }
-    bool all_digits = true;
+    value = 0;
+    if(v.empty())
+        return true;
     for(char c : v) {
-        if(c == '+' || c == '-')
-            return std::isdigit(static_cast<unsigned char>(v.back())) ? -1 : 0;
         if(!std::isdigit(static_cast<unsigned char>(c)))
-            all_digits = false;
+            return false;
     }
-    if(!all_digits)
-        return 0;
     errno = 0;
     unsigned long long const n = std::strtoull(v.c_str(), nullptr, 10);
     if(errno == ERANGE || n > UINT_MAX)
-        return 0;
+        return false;
     value = static_cast<unsigned>(n);
-    return 1;
+    return true;
+}
+
+// Whether the text is one of the parameter's values.
+bool is_valid(int p, std::string const& v)
+{
+    unsigned seed;
+    switch(p) {
+    case 0: case 1: case 2: case 3: case 4:
+        return is_switch(v);
+    case 5: case 12:
+        return true;
+    case random_index:
+        return seed_of(v, seed);
+    case 7:
+        return v.empty() || log_level_of(v) != orvex::unit_test::invalid_log_level;
+    case 8:
+        return v.empty() || report_level_of(v) != orvex::unit_test::INV_REPORT_LEVEL;
+    default:
+        return is_format(v);
+    }
 }
 
 // Sets a variable through putenv with one buffer per variable: setenv
@@ -229,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     for(std::size_t i = 0; i < args.size(); ++i)
         left.push_back(i);
     std::string value[n_parameters];
-    std::vector<std::size_t> left_after_throw;
+    std::string origin[n_parameters];
     for(int p = 0; p < n_parameters; ++p) {
         std::string const prefix = std::string("--") + parameters[p].cla + "=";
         bool found = false;
@@ -243,8 +268,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         }
         if(!found)
             value[p] = env_set[p] ? env_values[p] : std::string();
-        if(p == random_index)
-            left_after_throw = left;
+        origin[p] = found ? std::string("--") + parameters[p].cla : std::string(parameters[p].env);
+    }
+    // The first invalid value in reading order is the one refused.
+    int refused = -1;
+    for(int p = 0; p < n_parameters && refused < 0; ++p) {
+        if(!is_valid(p, value[p]))
+            refused = p;
     }
 
     std::vector<char*> argv;
@@ -254,23 +284,42 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::vector<char*> const original = argv;
     int argc = static_cast<int>(args.size());
 
-    unsigned expected_seed = 0;
-    int const kind = seed_kind(value[random_index], expected_seed);
+    // What an invalid value must leave unchanged.
+    bool const old_switches[] = {rc::no_result_code(), rc::save_pattern(), rc::show_build_info(),
+                                 rc::show_progress(), rc::catch_sys_errors()};
+    unsigned const old_seed = rc::random_seed();
+    int const old_log_level = rc::log_level();
+    int const old_report_level = rc::report_level();
+    long const old_memory_leak = rc::detect_memory_leak();
+
     bool threw = false;
     try {
         rc::init(&argc, argv.data());
-    } catch(std::bad_cast const& ex) {
+    } catch(rc::invalid_parameter const& ex) {
         threw = true;
-        expect(std::strcmp(ex.what(), "bad lexical cast: source type value could not be interpreted as target") == 0,
-               "the seed error has its fixed text");
+        std::string const what = ex.what();
+        expect(refused >= 0, "only an invalid value throws");
+        expect(what.find("\" for " + origin[refused] + "; expected ") != std::string::npos,
+               "the error names the parameter where it was found");
+        expect(what.compare(0, 15, "invalid value \"") == 0, "the error shows the value");
     }
-    expect(kind != (threw ? 1 : 0), "a malformed seed throws and only that does");
+    expect(threw == (refused >= 0), "an invalid value throws");
 
-    std::vector<std::size_t> const& kept = threw ? left_after_throw : left;
-    expect(argc == static_cast<int>(kept.size()), "the count drops by the consumed arguments");
-    for(std::size_t k = 0; k < kept.size(); ++k)
-        expect(argv[k] == original[kept[k]], "the other arguments stay, in their order");
-    expect(argv[kept.size()] == nullptr, "the vector stays terminated");
+    expect(argc == static_cast<int>(left.size()), "the count drops by the consumed arguments");
+    for(std::size_t k = 0; k < left.size(); ++k)
+        expect(argv[k] == original[left[k]], "the other arguments stay, in their order");
+    expect(argv[left.size()] == nullptr, "the vector stays terminated");
+
+    if(threw) {
+        bool const switches[] = {rc::no_result_code(), rc::save_pattern(), rc::show_build_info(),
+                                 rc::show_progress(), rc::catch_sys_errors()};
+        for(int p = 0; p < 5; ++p)
+            expect(switches[p] == old_switches[p], "a refused run changes no switch");
+        expect(rc::random_seed() == old_seed && rc::log_level() == old_log_level
+                   && rc::report_level() == old_report_level && rc::detect_memory_leak() == old_memory_leak,
+               "a refused run changes no value");
+        return 0;
+    }
 
     expect(rc::no_result_code() == (value[0] == "no"), "result_code");
     expect(rc::save_pattern() == (value[1] == "yes"), "save_pattern");
@@ -279,11 +328,10 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     expect(rc::catch_sys_errors() == (value[4] != "no"), "catch_system_errors");
     const_string const to_run = rc::test_to_run();
     expect(std::string(to_run.begin(), to_run.size()) == value[5], "run_test");
-    if(threw)
-        return 0;
 
-    if(kind == 1)
-        expect(static_cast<unsigned>(rc::random_seed()) == expected_seed, "random");
+    unsigned expected_seed = 0;
+    seed_of(value[random_index], expected_seed);
+    expect(rc::random_seed() == expected_seed, "random");
     expect(rc::log_level() == log_level_of(value[7]), "log_level");
     expect(rc::report_level() == report_level_of(value[8]), "report_level");
     int const output_format = value[11].empty() ? -1 : format_of(value[11]);

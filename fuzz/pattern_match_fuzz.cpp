@@ -4,8 +4,8 @@
 // Matching mode: each match_pattern call of a series compares what was
 // written since the last flush with the next characters of the file,
 // carriage returns in the file not counting. Until the first mismatch the
-// outcome is known exactly: a match, or a report naming the first position
-// that differs. After it, only memory safety is checked (AddressSanitizer).
+// outcome is known exactly: a match, a report naming the first position
+// that differs, or for nothing printed, a failure while the file goes on. After it, only memory safety is checked (AddressSanitizer).
 // Saving mode: the file ends up holding what each call saw, in order.
 //
 // The pattern file is written in the working directory, one per process,
@@ -68,7 +68,14 @@ void fuzz_matching(FuzzedDataProvider& in, std::string const& file_content)
         written += piece;
 
         predicate_result const r = out.match_pattern(flush);
-        if(modelled) {
+        if(modelled && written.empty()) {
+            // Nothing printed fails while the file goes on, and reads nothing.
+            std::string const ahead = pattern.substr(consumed, 5);
+            if(ahead.empty() ? !r
+                             : (r || message_of(r) != "Nothing was printed; the pattern file continues with \"" + ahead
+                                                          + "\""))
+                fail("an empty output is judged wrongly", message_of(r));
+        } else if(modelled) {
             std::size_t i = 0;
             while(i < written.size() && consumed + i < pattern.size() && written[i] == pattern[consumed + i])
                 ++i;

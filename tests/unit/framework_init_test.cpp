@@ -2,6 +2,7 @@
 // and a malformed seed. This executable supplies its own
 // init_unit_test_suite in place of the library's adapter. A refused tree
 // before any master suite exists is framework_init_refused_test.cpp.
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/progress_monitor.hpp>
@@ -179,7 +180,7 @@ TEST_F(FrameworkInit, NoArguments)
 TEST_F(FrameworkInit, MalformedSeedEndsInitBeforeAnythingElse)
 {
     g_builder = [](int, char**) -> test_suite* { return nullptr; };
-    EXPECT_THROW(init_with({"--random=5x"}), std::bad_cast);
+    EXPECT_THROW(init_with({"--random=5x"}), runtime_config::invalid_parameter);
     EXPECT_EQ(g_builder_calls, 0);
     // No observer was registered: the collector would ask for a running case.
     EXPECT_NO_THROW(framework::assertion_result(true));

@@ -398,7 +398,7 @@ TEST_F(FrameworkRun, CurrentTestCaseWhileABodyRuns)
     EXPECT_EQ(seen, (std::vector<test_unit_id>{a->p_id, b->p_id}));
 }
 
-TEST_F(FrameworkRun, CriticalErrorAbandonsTheRunButClosesEverySuite)
+TEST_F(FrameworkRun, CriticalErrorSkipsTheRestButClosesEverySuite)
 {
     // catch_system_errors is on by default once the parameters are read.
     ASSERT_TRUE(runtime_config::catch_sys_errors());
@@ -412,7 +412,8 @@ TEST_F(FrameworkRun, CriticalErrorAbandonsTheRunButClosesEverySuite)
     EXPECT_EQ(g_events,
               (events{"test_start 7", "start M", "start a", "assert 1", "finish a", "start S", "start b", "assert 1",
                       "finish b", "start T", "start crash", "exception 225", "aborted crash", "test_aborted", "assert 1",
-                      "finish crash", "finish T 0", "finish S 0", "finish M 0", "test_finish"}));
+                      "finish crash", "skipped never1", "finish T 0", "skipped never2", "finish S 0",
+                      "skipped never3", "skipped U", "finish M 0", "test_finish"}));
     EXPECT_TRUE(results_collector.results(crash->p_id).p_aborted);
     EXPECT_THROW(framework::current_test_case(), std::logic_error);
 }
@@ -484,7 +485,7 @@ TEST_F(FrameworkRun, SeededRunsShuffleAfterCountingAndLogTheSeed)
     } const cases[] = {
         {"7", 7, "Test cases order is shuffled using seed: 7\n"},
         {"123456", 123456, "Test cases order is shuffled using seed: 123456\n"},
-        {"4294967295", 4294967295u, "Test cases order is shuffled using seed: -1\n"},
+        {"4294967295", 4294967295u, "Test cases order is shuffled using seed: 4294967295\n"},
     };
     for(auto const& c : cases) {
         SCOPED_TRACE(c.parameter);

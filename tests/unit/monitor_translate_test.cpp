@@ -256,7 +256,10 @@ TEST(unit_test_monitor, the_run_goes_on_after_a_failure_and_stops_after_a_fatal_
         "test_unit_aborted bus_error",
         "test_aborted",
         "test_unit_finish bus_error",
+        // The units after the critical error are skipped.
+        "test_unit_skipped after_fatal",
         "test_unit_finish inner",
+        "test_unit_skipped never",
         "test_unit_finish run",
         "test_finish",
     };

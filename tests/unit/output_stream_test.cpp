@@ -221,12 +221,18 @@ TEST(OutputStreamPattern, FailedWriteIsAnIoFailure)
 // ---------------------------------------------------------------------------
 // Matching mode
 
-TEST(OutputStreamPattern, EmptyOutputMatchesAndReadsNothing)
+// Nothing printed is no match for a file that goes on; it reads nothing, so
+// the output that follows still matches. At the end of the file it passes.
+TEST(OutputStreamPattern, EmptyOutputFailsWhileTheFileGoesOn)
 {
-    output_test_stream out(pattern_file("ab"));
+    output_test_stream out(pattern_file("abcdefg"));
+    expect_failed(out.match_pattern(), "Nothing was printed; the pattern file continues with \"abcde\"");
+    expect_failed(out.match_pattern(false), "Nothing was printed; the pattern file continues with \"abcde\"");
+    out << "abcdef";
     expect_passed(out.match_pattern());
-    expect_passed(out.match_pattern(false));
-    out << "ab";
+    expect_failed(out.match_pattern(), "Nothing was printed; the pattern file continues with \"g\"");
+    out << "g";
+    expect_passed(out.match_pattern());
     expect_passed(out.match_pattern());
 }
 
@@ -405,7 +411,6 @@ TEST(OutputStreamPattern, SavedPatternIsMatchedLater)
         std::vector<bool> results;
         out << "header\n";
         results.push_back(static_cast<bool>(out.match_pattern()));
-        results.push_back(static_cast<bool>(out.match_pattern()));
         out << "row 1\nrow 2\n";
         results.push_back(static_cast<bool>(out.match_pattern()));
         out << last_line;
@@ -413,9 +418,9 @@ TEST(OutputStreamPattern, SavedPatternIsMatchedLater)
         return results;
     };
 
-    std::vector<bool> const all_passed(4, true);
+    std::vector<bool> const all_passed(3, true);
     EXPECT_EQ(run(false, "end\n"), all_passed);
     EXPECT_EQ(file_content(name), "header\nrow 1\nrow 2\nend\n");
     EXPECT_EQ(run(true, "end\n"), all_passed);
-    EXPECT_EQ(run(true, "End\n"), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(run(true, "End\n"), (std::vector<bool>{true, true, false}));
 }

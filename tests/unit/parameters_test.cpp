@@ -1,6 +1,7 @@
 // The run-time parameters: command line and environment, value tables,
-// removal of recognised arguments, the seed conversion and interpret_long.
+// removal of recognised arguments, the seed conversion, refused values and interpret_long.
 #include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ struct values {
     bool show_progress = false;
     bool catch_sys_errors = true;
     std::string test_to_run;
-    int random_seed = 0;
+    unsigned random_seed = 0;
     log_level log = invalid_log_level;
     report_level report = INV_REPORT_LEVEL;
     output_format report_format = CLF;
@@ -121,7 +122,7 @@ struct before_init_t {
     bool no_result_code = true;
     bool catch_sys_errors = true;
     bool test_to_run_empty = false;
-    int random_seed = -1;
+    unsigned random_seed = 1;
     log_level log = invalid_log_level;
     report_level report = INV_REPORT_LEVEL;
     long detect_memory_leak = -1;
@@ -150,7 +151,7 @@ TEST(RuntimeConfig, BeforeInitEverythingIsZero)
     EXPECT_FALSE(before_init.no_result_code);
     EXPECT_FALSE(before_init.catch_sys_errors);
     EXPECT_TRUE(before_init.test_to_run_empty);
-    EXPECT_EQ(before_init.random_seed, 0);
+    EXPECT_EQ(before_init.random_seed, 0u);
     EXPECT_EQ(before_init.log, log_successful_tests);
     EXPECT_EQ(before_init.report, CONFIRMATION_REPORT);
     EXPECT_EQ(before_init.detect_memory_leak, 0);
@@ -197,8 +198,8 @@ TEST(RuntimeConfig, CommandLineAndEnvironment)
          [](values& v) { v.log = log_messages; },
          {}},
         {"environment alone", {}, {{"ORVEX_TEST_LOG_LEVEL", "error"}}, [](values& v) { v.log = log_all_errors; }, {}},
-        {"level names in any case, switches only exact",
-         {"--log_level=MESSAGE", "--build_info=YES", "--show_progress=Yes", "--save_pattern=yes"},
+        {"level names in any case, switches exact",
+         {"--log_level=MESSAGE", "--build_info=no", "--show_progress=no", "--save_pattern=yes"},
          {},
          [](values& v) {
              v.log = log_messages;
@@ -225,11 +226,6 @@ TEST(RuntimeConfig, CommandLineAndEnvironment)
          {},
          [](values& v) { v.log_format = v.report_format = XML; },
          {}},
-        {"output format in no table gives CLF for both",
-         {"--log_format=XML", "--report_format=xml", "--output_format=json"},
-         {},
-         nullptr,
-         {}},
         {"empty output format changes nothing",
          {"--log_format=xml", "--output_format="},
          {{"ORVEX_TEST_OUTPUT_FORMAT", "CLF"}},
@@ -247,11 +243,6 @@ TEST(RuntimeConfig, CommandLineAndEnvironment)
              v.no_result_code = true;
              v.catch_sys_errors = false;
          },
-         {}},
-        {"inexact switches keep their defaults",
-         {"--result_code=No", "--catch_system_errors=NO", "--save_pattern=y", "--build_info=yes "},
-         {},
-         nullptr,
          {}},
         {"test to run is kept as it is",
          {"--run_test=suite one/case=2 "},
@@ -338,9 +329,7 @@ TEST(RuntimeConfig, ValueTables)
         {"cpp_exception", log_cpp_exception_errors}, {"system_error", log_system_errors},
         {"fatal_error", log_fatal_errors},    {"nothing", log_nothing},
         {"ALL", log_successful_tests},        {"Fatal_Error", log_fatal_errors},
-        {"NoThInG", log_nothing},             {"messages", invalid_log_level},
-        {"info", invalid_log_level},          {"test-suite", invalid_log_level},
-        {"3", invalid_log_level},             {" all", invalid_log_level},
+        {"NoThInG", log_nothing},             {"", invalid_log_level},
     };
     for(auto const& c : log_levels) {
         set_environment({{"ORVEX_TEST_LOG_LEVEL", c.text}});
@@ -353,7 +342,7 @@ TEST(RuntimeConfig, ValueTables)
         report_level level;
     } const report_levels[] = {{"confirm", CONFIRMATION_REPORT}, {"short", SHORT_REPORT}, {"detailed", DETAILED_REPORT},
                                {"no", NO_REPORT},                {"NO", NO_REPORT},      {"Detailed", DETAILED_REPORT},
-                               {"confirmation", INV_REPORT_LEVEL}, {"none", INV_REPORT_LEVEL}};
+                               {"", INV_REPORT_LEVEL}};
     for(auto const& c : report_levels) {
         set_environment({{"ORVEX_TEST_REPORT_LEVEL", c.text}});
         runtime_config::init(nullptr, nullptr);
@@ -364,7 +353,7 @@ TEST(RuntimeConfig, ValueTables)
         char const* text;
         output_format format;
     } const formats[] = {{"HRF", CLF}, {"CLF", CLF}, {"XML", XML}, {"xml", XML}, {"Xml", XML},
-                         {"hrf", CLF}, {"XMLX", CLF}, {"X", CLF}};
+                         {"hrf", CLF}, {"", CLF}};
     for(auto const& c : formats) {
         set_environment({{"ORVEX_TEST_LOG_FORMAT", c.text}, {"ORVEX_TEST_REPORT_FORMAT", c.text}});
         runtime_config::init(nullptr, nullptr);
@@ -378,10 +367,8 @@ TEST(RuntimeConfig, RandomSeedConversion)
 {
     struct {
         char const* text;
-        int seed;
-    } const good[] = {{"", 0}, {"0", 0}, {"1", 1}, {"7", 7}, {"+7", 7}, {"007", 7}, {"4294967295", -1},
-                      // Stream extraction of an unsigned value takes a minus sign and wraps.
-                      {"-1", -1}};
+        unsigned seed;
+    } const good[] = {{"", 0}, {"0", 0}, {"1", 1}, {"7", 7}, {"007", 7}, {"4294967295", 4294967295u}};
     for(auto const& c : good) {
         set_environment({});
         std::string arg = std::string("--random=") + c.text;
@@ -391,40 +378,88 @@ TEST(RuntimeConfig, RandomSeedConversion)
         EXPECT_EQ(a.m_argc, 1);
     }
 
-    char const* const bad[] = {" 5", "5 ", "5x", "-", "x", "0x10", "4294967296", "1e3", "\t5", "+", "5\n"};
-    for(char const* text : bad) {
-        SCOPED_TRACE(std::string("'") + text + "'");
-        // Settle every value first, so that what the failed read keeps is visible.
+    // The environment's seed goes through the same conversion.
+    set_environment({{"ORVEX_TEST_RANDOM", "12"}});
+    runtime_config::init(nullptr, nullptr);
+    EXPECT_EQ(runtime_config::random_seed(), 12u);
+    set_environment({});
+}
+
+// A value that is none of its parameter's values is refused, naming the
+// parameter as it was given and the value; every recognised argument is
+// still removed and no value changes.
+TEST(RuntimeConfig, InvalidValuesAreRefused)
+{
+    std::string const seed = "; expected a decimal number from 0 to 4294967295";
+    std::string const yes_no = "; expected yes or no";
+    std::string const levels = "; expected one of all, success, test_suite, message, warning, error, cpp_exception, "
+                               "system_error, fatal_error, nothing";
+    std::string const formats = "; expected one of HRF, CLF, XML";
+    struct {
+        char const* argument; // or, without a leading "--", VARIABLE=value
+        std::string message;
+    } const cases[] = {
+        {"--random=seven", "invalid value \"seven\" for --random" + seed},
+        {"--random=4294967296", "invalid value \"4294967296\" for --random" + seed},
+        {"--random= 5", "invalid value \" 5\" for --random" + seed},
+        {"--random=5 ", "invalid value \"5 \" for --random" + seed},
+        {"--random=-1", "invalid value \"-1\" for --random" + seed},
+        {"--random=+7", "invalid value \"+7\" for --random" + seed},
+        {"--random=0x10", "invalid value \"0x10\" for --random" + seed},
+        {"--random=99999999999999999999999", "invalid value \"99999999999999999999999\" for --random" + seed},
+        {"ORVEX_TEST_RANDOM=garbage", "invalid value \"garbage\" for ORVEX_TEST_RANDOM" + seed},
+        {"--log_level=bogus", "invalid value \"bogus\" for --log_level" + levels},
+        {"--log_level=all ", "invalid value \"all \" for --log_level" + levels},
+        {"ORVEX_TEST_LOG_LEVEL=messages", "invalid value \"messages\" for ORVEX_TEST_LOG_LEVEL" + levels},
+        {"--report_level=none",
+         "invalid value \"none\" for --report_level; expected one of confirm, short, detailed, no"},
+        {"--report_level=no\nno",
+         "invalid value \"no\\x0Ano\" for --report_level; expected one of confirm, short, detailed, no"},
+        {"--report_format=xm", "invalid value \"xm\" for --report_format" + formats},
+        {"--log_format=json", "invalid value \"json\" for --log_format" + formats},
+        {"--output_format=XMLX", "invalid value \"XMLX\" for --output_format" + formats},
+        {"ORVEX_TEST_OUTPUT_FORMAT=x", "invalid value \"x\" for ORVEX_TEST_OUTPUT_FORMAT" + formats},
+        {"--catch_system_errors=NO", "invalid value \"NO\" for --catch_system_errors" + yes_no},
+        {"--result_code=No", "invalid value \"No\" for --result_code" + yes_no},
+        {"--save_pattern=y", "invalid value \"y\" for --save_pattern" + yes_no},
+        {"--build_info=yes ", "invalid value \"yes \" for --build_info" + yes_no},
+        {"--show_progress=1", "invalid value \"1\" for --show_progress" + yes_no},
+        {"ORVEX_TEST_SHOW_PROGRESS=YES", "invalid value \"YES\" for ORVEX_TEST_SHOW_PROGRESS" + yes_no},
+    };
+    for(auto const& c : cases) {
+        SCOPED_TRACE(c.argument);
+        // Settle every value first, so that an unchanged one is visible.
         set_environment({});
         arguments settle({"prog", "--log_level=nothing", "--report_level=short", "--detect_memory_leak=5"});
         runtime_config::init(&settle.m_argc, settle.m_argv.data());
 
-        std::string arg = std::string("--random=") + text;
-        arguments a({"prog", "--log_level=all", "--result_code=no", arg, "--report_level=detailed", "--run_test=t",
-                     "--detect_memory_leak=2", "user"});
+        std::string const text = c.argument;
+        environment env;
+        std::vector<std::string> args{"prog", "--run_test=t", "--detect_memory_leak=2", "user"};
+        std::string name, value;
+        if(text.compare(0, 2, "--") == 0) {
+            args.insert(args.begin() + 2, text);
+        } else {
+            name = text.substr(0, text.find('='));
+            value = text.substr(text.find('=') + 1);
+            env.push_back({name.c_str(), value.c_str()});
+        }
+        set_environment(env);
+        arguments a(args);
         try {
             runtime_config::init(&a.m_argc, a.m_argv.data());
             ADD_FAILURE() << "no exception";
-        } catch(std::bad_cast const& ex) {
-            EXPECT_STREQ(ex.what(), "bad lexical cast: source type value could not be interpreted as target");
+        } catch(runtime_config::invalid_parameter const& ex) {
+            EXPECT_EQ(ex.what(), c.message);
         }
-        // Steps 1 to 7 consumed their arguments and stored their values; the rest did neither.
-        EXPECT_TRUE(runtime_config::no_result_code());
-        EXPECT_EQ(std::string(runtime_config::test_to_run().begin(), runtime_config::test_to_run().size()), "t");
+        EXPECT_FALSE(runtime_config::no_result_code());
+        EXPECT_TRUE(runtime_config::test_to_run().is_empty());
         EXPECT_EQ(runtime_config::log_level(), log_nothing);
         EXPECT_EQ(runtime_config::report_level(), SHORT_REPORT);
         EXPECT_EQ(runtime_config::detect_memory_leak(), 5);
-        EXPECT_EQ(a.left(), (std::vector<std::string>{"prog", "--log_level=all", "--report_level=detailed",
-                                                      "--detect_memory_leak=2", "user"}));
+        EXPECT_EQ(a.left(), (std::vector<std::string>{"prog", "user"}));
         EXPECT_TRUE(a.terminated());
     }
-
-    // The environment's seed goes through the same conversion.
-    set_environment({{"ORVEX_TEST_RANDOM", "12"}});
-    runtime_config::init(nullptr, nullptr);
-    EXPECT_EQ(runtime_config::random_seed(), 12);
-    set_environment({{"ORVEX_TEST_RANDOM", "12 "}});
-    EXPECT_THROW(runtime_config::init(nullptr, nullptr), std::bad_cast);
     set_environment({});
 }
 
@@ -450,7 +485,7 @@ TEST(RuntimeConfig, MissingArgumentsFallBackToTheEnvironment)
     arguments a({"prog", "--log_level=all"});
     runtime_config::init(nullptr, a.m_argv.data());
     EXPECT_EQ(runtime_config::log_level(), log_fatal_errors);
-    EXPECT_EQ(runtime_config::random_seed(), 3);
+    EXPECT_EQ(runtime_config::random_seed(), 3u);
     EXPECT_EQ(a.left(), (std::vector<std::string>{"prog", "--log_level=all"}));
 
     // No vector.

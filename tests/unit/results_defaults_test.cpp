@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <string>
 
 using namespace orvex::unit_test;
 
@@ -23,12 +24,17 @@ TEST(ReporterDefaults, ConfirmationInPlainTextOnStandardError)
     suite->add(make_test_case(callback0<ut_detail::unused>(&pass_one), "one"));
     framework::run(suite);
 
-    std::ostringstream captured;
-    std::streambuf* const original = std::cerr.rdbuf(captured.rdbuf());
+    // The report goes to the process's standard error, through the buffer
+    // std::cerr has; another buffer given to std::cerr does not divert it.
+    std::ostringstream diverted;
+    std::streambuf* const original = std::cerr.rdbuf(diverted.rdbuf());
+    testing::internal::CaptureStderr();
     results_reporter::make_report(INV_REPORT_LEVEL, suite->p_id);
+    std::string const captured = testing::internal::GetCapturedStderr();
     std::cerr.rdbuf(original);
 
-    EXPECT_EQ("\n*** No errors detected\n", captured.str());
+    EXPECT_EQ("\n*** No errors detected\n", captured);
+    EXPECT_EQ("", diverted.str());
     framework::reset_observers();
 }
 

@@ -131,7 +131,9 @@ protected:
     std::ostringstream m_out;
 };
 
-TEST_F(ProgressMonitor, AbortDoublesTheCount)
+// An abandoned run's bar is completed by the skips of the test cases that
+// did not start; the abort itself does not move it.
+TEST_F(ProgressMonitor, AbortLeavesTheCountToTheSkips)
 {
     test_case* tc = make_case("tc");
     progress_monitor.test_start(10);
@@ -139,11 +141,11 @@ TEST_F(ProgressMonitor, AbortDoublesTheCount)
         progress_monitor.test_unit_finish(*tc, 0);
     EXPECT_EQ(std::string(15, '*'), after_bar());
 
-    progress_monitor.test_aborted(); // count 6 of 10
-    EXPECT_EQ(std::string(30, '*'), after_bar());
+    progress_monitor.test_aborted();
+    EXPECT_EQ(std::string(15, '*'), after_bar());
 
-    for(int i = 0; i < 4; ++i)
-        progress_monitor.test_unit_finish(*tc, 0);
+    for(int i = 0; i < 7; ++i)
+        progress_monitor.test_unit_skipped(*tc);
     EXPECT_EQ(std::string(51, '*') + "\n", after_bar());
 }
 

@@ -16,7 +16,9 @@ enum output_format { CLF /* human-readable */, XML };
 namespace runtime_config {
 
 // Reads every parameter and removes the recognised arguments from argv,
-// lowering *argc accordingly.
+// lowering *argc accordingly. A value the parameter does not take throws
+// invalid_parameter (detail/invalid_parameter.hpp), after every recognised
+// argument is removed and with no value changed.
 void init(int* argc, char** argv);
 
 unit_test::log_level log_level();
@@ -30,7 +32,7 @@ bool catch_sys_errors();
 output_format report_format();
 output_format log_format();
 long detect_memory_leak();
-int random_seed();
+unsigned random_seed();
 
 // ---- Choosing what runs (docs/guide/selecting.md)
 

@@ -21,6 +21,8 @@
 #include "threads/thread_checks.hpp"
 #include "sections/section_tracker.hpp"
 #include "selection/selection.hpp"
+#include "streams/own_streams.hpp"
+#include "text/byte_escape.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace orvex {
@@ -42,7 +45,8 @@ public:
     framework_impl()
         : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
           m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
-          m_observers_count_quietly(false), m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false)
+          m_observers_count_quietly(false), m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0),
+          m_exit_guard_installed(false), m_building_tree(false), m_abandoned(false)
     {}
 
     // The framework owns every registered unit; they go in ascending id order.
@@ -87,7 +91,7 @@ public:
 
     void visit(test_case const& tc) override
     {
-        if(!tc.check_dependencies()) {
+        if(m_abandoned || !tc.check_dependencies()) {
             notify([&](test_observer& to) { to.test_unit_skipped(tc); });
             return;
         }
@@ -103,6 +107,12 @@ public:
             bkup = m_curr_test_case;
             set_current_test_case(tc.p_id);
             m_running.push_back(&tc);
+
+            // Nothing buffered before the body, so that a child the body
+            // forks writes only its own output. Under the lock: another
+            // thread's entries may be going to the log.
+            ut_detail::flush_log();
+            ut_detail::flush_standard_streams();
         }
 
         // The body runs again while a section it reached is still to run;
@@ -112,6 +122,8 @@ public:
         do {
             test_tools::tt_detail::start_section_pass();
             run_result = unit_test_monitor.execute_and_translate(tc);
+            if(s_in_forked_child)
+                end_forked_child(tc);
             test_tools::tt_detail::reset_context();
         } while((run_result == unit_test_monitor_t::test_ok || run_result == unit_test_monitor_t::unexpected_exception)
                 && test_tools::tt_detail::sections_left());
@@ -133,13 +145,14 @@ public:
             set_current_test_case(bkup);
         }
 
+        // The units after a critical error do not run, and are skipped.
         if(critical)
-            throw unit_test::test_aborted();
+            m_abandoned = true;
     }
 
     bool test_suite_start(test_suite const& ts) override
     {
-        if(!ts.check_dependencies()) {
+        if(m_abandoned || !ts.check_dependencies()) {
             notify([&](test_observer& to) { to.test_unit_skipped(ts); });
             return false;
         }
@@ -156,6 +169,32 @@ public:
 
     // The units started and not yet finished, outermost first.
     std::vector<test_unit const*> m_running;
+
+    // Whether the unit is being run: a suite whose members are being walked,
+    // or the test case whose body runs.
+    bool is_running(test_unit_id id) const
+    {
+        for(test_unit const* running : m_running) {
+            if(running->p_id == id)
+                return true;
+        }
+        return false;
+    }
+
+    // A child the body made with fork() and that returned from it: it ends
+    // here, quietly, with the result of the body as it ran in the child.
+    [[noreturn]] static void end_forked_child(test_case const& tc)
+    {
+        test_results const& tr = results_collector.results(tc.p_id);
+        int const status = tr.passed() ? orvex::exit_success : tr.result_code();
+        ut_detail::flush_log();
+        ut_detail::flush_standard_streams();
+        _exit(status);
+    }
+
+    static void mark_forked_child() { s_in_forked_child = true; }
+
+    static bool s_in_forked_child;
 
     test_unit_id m_master_test_suite;
     test_unit_id m_curr_test_case;
@@ -209,7 +248,14 @@ public:
     unsigned m_run_depth;
     pid_t m_run_pid;
     bool m_exit_guard_installed;
+    // Whether the tree builders are running.
+    bool m_building_tree;
+
+    // Whether the run was abandoned after a critical error.
+    bool m_abandoned;
 };
+
+bool framework_impl::s_in_forked_child = false;
 
 namespace {
 
@@ -244,19 +290,33 @@ void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id&
 void report_premature_exit()
 {
     framework_impl& impl = s_frk_impl();
-    if(impl.m_run_depth == 0 || getpid() != impl.m_run_pid)
+    if((impl.m_run_depth == 0 && !impl.m_building_tree) || getpid() != impl.m_run_pid)
         return;
 
-    std::cout.flush();
-    std::cerr << "Orvex.Test error: the test run ended prematurely ";
-    if(impl.m_curr_test_case != INV_TEST_UNIT_ID)
-        std::cerr << "in test case \"" << impl.find(impl.m_curr_test_case)->p_name.get() << '"';
-    else
-        std::cerr << "outside any test case";
-    std::cerr << std::endl;
+    ut_detail::flush_log();
+    ut_detail::restore_standard_buffers();
+    std::ostream& err = ut_detail::own_stderr();
+    err << "Orvex.Test error: the test run ended prematurely ";
+    if(impl.m_curr_test_case != INV_TEST_UNIT_ID) {
+        err << "in test case \"";
+        print_without_controls(err, impl.find(impl.m_curr_test_case)->p_name.get());
+        err << '"';
+    } else if(impl.m_building_tree) {
+        err << "while the test tree was built";
+    } else {
+        err << "outside any test case";
+    }
+    err << std::endl;
     std::fflush(nullptr);
     _exit(orvex::exit_exception_failure);
 }
+
+// Marks the building of the test tree for as long as it lasts.
+struct tree_building_guard {
+    explicit tree_building_guard(framework_impl& impl) : m_impl(impl) { m_impl.m_building_tree = true; }
+    ~tree_building_guard() { m_impl.m_building_tree = false; }
+    framework_impl& m_impl;
+};
 
 // Counts a call of run for as long as it executes.
 struct run_depth_guard {
@@ -340,6 +400,7 @@ void install_exit_guard(framework_impl& impl)
     orvex::detail::set_stuck_run_reporter(&report_stuck_run);
     std::atexit(&report_premature_exit);
     std::at_quick_exit(&report_premature_exit);
+    pthread_atfork(nullptr, nullptr, &framework_impl::mark_forked_child);
 }
 
 } // namespace
@@ -371,7 +432,13 @@ void init(int argc, char* argv[])
     if(runtime_config::detect_memory_leak() > 0)
         orvex::detect_memory_leak(runtime_config::detect_memory_leak());
 
-    test_suite* master = init_unit_test_suite(argc, argv);
+    // A builder that ends the process leaves no success code behind.
+    test_suite* master;
+    {
+        install_exit_guard(s_frk_impl());
+        tree_building_guard const building(s_frk_impl());
+        master = init_unit_test_suite(argc, argv);
+    }
     if(!master)
         throw std::logic_error("Fail to initialize test suite");
 
@@ -484,11 +551,16 @@ void run(test_unit_id id, bool continue_test)
         std::srand(static_cast<unsigned>(runtime_config::random_seed()));
     }
 
+    // A critical error abandons this run only; the run that called this
+    // one, if any, goes on.
+    bool const was_abandoned = impl.m_abandoned;
+    impl.m_abandoned = false;
     try {
         traverse_test_tree(id, impl);
     } catch(unit_test::test_aborted const&) {
         // The critical error was reported; the run ends here.
     }
+    impl.m_abandoned = was_abandoned;
 
     if(call_start_finish)
         impl.notify([](test_observer& to) { to.test_finish(); });
@@ -553,6 +625,16 @@ void register_observer_blind_to_passes(test_observer& to)
 bool is_registered(test_unit_id id)
 {
     return s_frk_impl().find(id) != nullptr;
+}
+
+bool is_running(test_unit_id id)
+{
+    return s_frk_impl().is_running(id);
+}
+
+bool run_abandoned()
+{
+    return s_frk_impl().m_abandoned;
 }
 
 bool observers_count_quietly()

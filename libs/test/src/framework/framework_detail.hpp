@@ -27,6 +27,14 @@ bool observers_count_quietly();
 test_unit_id running_test_case();
 bool test_case_running();
 
+// Whether the unit is being run: a suite whose members are being walked, or
+// the test case whose body runs.
+bool is_running(test_unit_id id);
+
+// Whether the run was abandoned after a critical error: the units it skips
+// from then on were not started for that reason.
+bool run_abandoned();
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex

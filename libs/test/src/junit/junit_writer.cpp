@@ -2,6 +2,7 @@
 #include "junit/junit_writer.hpp"
 
 #include "ci/last_chance.hpp"
+#include "framework/framework_detail.hpp"
 #include "junit/fd_writer.hpp"
 #include "junit/wall_clock.hpp"
 
@@ -164,6 +165,10 @@ void junit_writer::test_unit_finish(test_unit const& tu, unsigned long)
 
 void junit_writer::test_unit_skipped(test_unit const& tu)
 {
+    // The units an abandoned run does not start stay pending: the document
+    // says why they did not run.
+    if(ut_detail::run_abandoned())
+        return;
     std::string const dependency = failed_dependency(tu);
     std::string const because = dependency.empty() ? std::string("a dependency did not pass")
                                                    : "\"" + dependency + "\" did not pass";

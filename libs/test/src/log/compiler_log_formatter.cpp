@@ -7,6 +7,7 @@
 
 #include "log/build_info.hpp"
 #include "terminal/colour.hpp"
+#include "text/byte_escape.hpp"
 
 #include <ostream>
 
@@ -16,15 +17,26 @@ namespace output {
 
 namespace {
 
+// A unit's name between double quotes, control characters escaped so that
+// a name cannot forge a line of the log.
+void print_quoted_name(std::ostream& output, std::string const& name)
+{
+    output << '"';
+    print_without_controls(output, name);
+    output << '"';
+}
+
 // The running test case's name, quoted and followed by ": ".
 void print_running_case(std::ostream& output)
 {
-    output << '"' << framework::current_test_case().p_name.get() << "\": ";
+    print_quoted_name(output, framework::current_test_case().p_name.get());
+    output << ": ";
 }
 
 void print_unit(std::ostream& output, test_unit const& tu)
 {
-    output << tu.p_type_name.get() << " \"" << tu.p_name.get() << '"';
+    output << tu.p_type_name.get() << ' ';
+    print_quoted_name(output, tu.p_name.get());
 }
 
 // Whether the entry being written started a colour.

@@ -13,6 +13,7 @@
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "sections/section_tracker.hpp"
+#include "streams/own_streams.hpp"
 
 #include <iostream>
 #include <string>
@@ -50,16 +51,22 @@ struct runner_entries {
 
 struct unit_test_log_impl {
     unit_test_log_impl()
-        : m_stream(&std::cout), m_threshold_level(log_all_errors),
+        : m_stream(&ut_detail::own_stdout()), m_threshold_level(log_all_errors),
           m_log_formatter(new output::compiler_log_formatter), m_entry_in_progress(false), m_listener(nullptr),
           m_listened_entry(false), m_flush_each_entry(false), m_thread_entries(false)
     {
+        m_health.chosen(*m_stream);
         saved_state() = state_of(std::cout);
     }
 
     ~unit_test_log_impl() { saved_state().restore_on(*saved_state().m_stream); }
 
+    // The stream written, and the health of its writes. For std::cout and
+    // std::cerr that is the library's own stream over the same buffer; the
+    // saved format state is that of the stream that was asked for, as it
+    // always was.
     std::ostream* m_stream;
+    ut_detail::output_health m_health;
     log_level m_threshold_level;
     std::unique_ptr<unit_test_log_formatter> m_log_formatter;
     bool m_entry_in_progress;
@@ -286,7 +293,8 @@ void unit_test_log_t::set_stream(std::ostream& str)
     unit_test_log_impl& impl = s_log_impl();
     if(impl.m_entry_in_progress)
         return;
-    impl.m_stream = &str;
+    impl.m_stream = &ut_detail::own_stream_for(str);
+    impl.m_health.chosen(*impl.m_stream);
     // The new stream's state is taken before the old stream gets its own back.
     ut_detail::saved_stream_state const fresh = state_of(str);
     saved_state().restore_on(*saved_state().m_stream);
@@ -324,7 +332,10 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
 {
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
-    saved_state().restore_on(*impl.m_stream);
+    // The stream that was asked for gets its saved format state back (the
+    // library writes std::cout's entries through its own stream), or else
+    // another thread's buffer does.
+    saved_state().restore_on(impl.m_thread_entries ? *impl.m_stream : *saved_state().m_stream);
     impl.m_entry_data.clear();
     if(!impl.m_thread_entries)
         ut_detail::s_quiet_pass.m_file = nullptr;
@@ -487,6 +498,16 @@ void end_thread_entries()
     out->sputn(text.data(), static_cast<std::streamsize>(text.size()));
     if(impl.m_flush_each_entry)
         out->pubsync();
+}
+
+bool log_output_failed()
+{
+    return s_log_impl().m_health.failed();
+}
+
+void flush_log()
+{
+    s_log_impl().m_stream->flush();
 }
 
 entry_value_collector::~entry_value_collector()

@@ -16,6 +16,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "exception_text/guarded_what.hpp"
+
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/time.h>
@@ -49,6 +51,22 @@ void report_error(execution_exception::error_code ec, unit_test::const_string ms
     std::strncat(buf, msg2.begin(), sizeof(buf) - 1 - std::strlen(buf));
 
     throw execution_exception(ec, buf);
+}
+
+// A standard exception as "std::type: " and its text; a what() that throws
+// or faults is reported instead of ending the process.
+[[noreturn]] void report_std_exception(execution_exception::error_code ec, char const* type_prefix,
+                                       std::exception const& ex, bool catch_faults)
+{
+    char const* text = nullptr;
+    what_outcome const outcome = guarded_what(ex, text, catch_faults);
+    if(outcome == what_outcome::read)
+        report_error(ec, type_prefix, text);
+
+    // The type without its ": ".
+    std::string type(type_prefix);
+    type.resize(type.size() - 2);
+    report_error(ec, type.c_str(), outcome == what_outcome::threw ? " (what() threw)" : " (what() faulted)");
 }
 
 // The signals a monitored call handles, each with the error it becomes. The
@@ -531,6 +549,7 @@ int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool ca
 int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
 {
     using detail::report_error;
+    using detail::report_std_exception;
     execution_exception::error_code const cpp_error = execution_exception::cpp_exception_error;
 
     // The library's work around a nested call is not cut by the time-out
@@ -546,33 +565,33 @@ int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_sy
     } catch(std::string const& ex) {
         report_error(cpp_error, "std::string: ", ex.c_str());
     } catch(std::bad_alloc const& ex) {
-        report_error(cpp_error, "std::bad_alloc: ", ex.what());
+        report_std_exception(cpp_error, "std::bad_alloc: ", ex, catch_system_errors);
     } catch(std::bad_cast const& ex) {
-        report_error(cpp_error, "std::bad_cast: ", ex.what());
+        report_std_exception(cpp_error, "std::bad_cast: ", ex, catch_system_errors);
     } catch(std::bad_typeid const& ex) {
-        report_error(cpp_error, "std::bad_typeid: ", ex.what());
+        report_std_exception(cpp_error, "std::bad_typeid: ", ex, catch_system_errors);
     } catch(std::bad_exception const& ex) {
-        report_error(cpp_error, "std::bad_exception: ", ex.what());
+        report_std_exception(cpp_error, "std::bad_exception: ", ex, catch_system_errors);
     } catch(std::domain_error const& ex) {
-        report_error(cpp_error, "std::domain_error: ", ex.what());
+        report_std_exception(cpp_error, "std::domain_error: ", ex, catch_system_errors);
     } catch(std::invalid_argument const& ex) {
-        report_error(cpp_error, "std::invalid_argument: ", ex.what());
+        report_std_exception(cpp_error, "std::invalid_argument: ", ex, catch_system_errors);
     } catch(std::length_error const& ex) {
-        report_error(cpp_error, "std::length_error: ", ex.what());
+        report_std_exception(cpp_error, "std::length_error: ", ex, catch_system_errors);
     } catch(std::out_of_range const& ex) {
-        report_error(cpp_error, "std::out_of_range: ", ex.what());
+        report_std_exception(cpp_error, "std::out_of_range: ", ex, catch_system_errors);
     } catch(std::range_error const& ex) {
-        report_error(cpp_error, "std::range_error: ", ex.what());
+        report_std_exception(cpp_error, "std::range_error: ", ex, catch_system_errors);
     } catch(std::overflow_error const& ex) {
-        report_error(cpp_error, "std::overflow_error: ", ex.what());
+        report_std_exception(cpp_error, "std::overflow_error: ", ex, catch_system_errors);
     } catch(std::underflow_error const& ex) {
-        report_error(cpp_error, "std::underflow_error: ", ex.what());
+        report_std_exception(cpp_error, "std::underflow_error: ", ex, catch_system_errors);
     } catch(std::logic_error const& ex) {
-        report_error(cpp_error, "std::logic_error: ", ex.what());
+        report_std_exception(cpp_error, "std::logic_error: ", ex, catch_system_errors);
     } catch(std::runtime_error const& ex) {
-        report_error(cpp_error, "std::runtime_error: ", ex.what());
+        report_std_exception(cpp_error, "std::runtime_error: ", ex, catch_system_errors);
     } catch(std::exception const& ex) {
-        report_error(cpp_error, "std::exception: ", ex.what());
+        report_std_exception(cpp_error, "std::exception: ", ex, catch_system_errors);
     } catch(detail::unix_signal_exception const& ex) {
         report_error(ex.error_code(), ex.error_message(), "");
     } catch(execution_exception const&) {

@@ -2,9 +2,11 @@
 // files.
 #include <orvex/test/output_test_stream.hpp>
 
+#include <orvex/test/framework.hpp>
 #include <orvex/test/test_tools.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -12,11 +14,28 @@ namespace orvex {
 namespace test_tools {
 
 struct output_test_stream::Impl {
-    Impl() : m_match_or_save(true) {}
+    Impl() : m_match_or_save(true), m_matched(false), m_mismatched(false) {}
 
     std::fstream m_pattern;
     bool m_match_or_save;
+    // Whether match_pattern compared any output with the file, and whether
+    // a comparison failed.
+    bool m_matched;
+    bool m_mismatched;
     std::string m_synced_string;
+
+    // Up to five characters of the pattern file from where matching stands,
+    // which it leaves there; empty at its end.
+    std::string pattern_ahead()
+    {
+        std::string ahead;
+        std::streampos const here = m_pattern.tellg();
+        for(char c = get_char(); pattern_readable() && ahead.size() < 5; c = get_char())
+            ahead += c;
+        m_pattern.clear();
+        m_pattern.seekg(here);
+        return ahead;
+    }
 
     // The next character of the pattern file; carriage returns are invisible.
     char get_char()
@@ -76,6 +95,22 @@ output_test_stream::output_test_stream(unit_test::const_string pattern_file_name
 
 output_test_stream::~output_test_stream()
 {
+    // Output that matched only the start of the pattern file leaves the rest
+    // of the file unmatched: that is a failure too, unless one was already
+    // reported for this file or the test case is ending by an exception.
+    if(m_pimpl->m_matched && !m_pimpl->m_mismatched && !m_pimpl->m_pattern.bad()
+       && std::uncaught_exceptions() == 0) {
+        std::string const ahead = m_pimpl->pattern_ahead();
+        if(!ahead.empty()) {
+            try {
+                unit_test::framework::current_test_case();
+                ORVEX_ERROR("The output ended before the pattern file did; the file continues with \"" << ahead
+                                                                                                       << '"');
+            } catch(...) {
+                // No test case is running to report it to.
+            }
+        }
+    }
     delete m_pimpl;
 }
 
@@ -108,6 +143,15 @@ predicate_result output_test_stream::match_pattern(bool flush_stream)
     bool io_ok = m_pimpl->m_pattern.is_open() && !m_pimpl->m_pattern.bad();
 
     if(io_ok && m_pimpl->m_match_or_save) {
+        m_pimpl->m_matched = true;
+        // Nothing printed is no match while the file goes on.
+        if(output.empty()) {
+            std::string const ahead = m_pimpl->pattern_ahead();
+            if(!ahead.empty()) {
+                result = false;
+                result.message() << "Nothing was printed; the pattern file continues with \"" << ahead << "\"";
+            }
+        }
         for(std::size_t i = 0; i < output.length(); ++i) {
             char const c = m_pimpl->get_char();
 
@@ -148,6 +192,8 @@ predicate_result output_test_stream::match_pattern(bool flush_stream)
         result = false;
         result.message() << "I/O failure";
     }
+    if(!result)
+        m_pimpl->m_mismatched = true;
 
     if(flush_stream)
         flush();

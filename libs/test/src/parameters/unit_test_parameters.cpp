@@ -5,29 +5,14 @@
 #include <orvex/test/utils/basic_cstring/compare.hpp>
 #include <orvex/test/utils/fixed_mapping.hpp>
 
+#include "parameters/parameter_values.hpp"
 #include "parameters/usage_error.hpp"
 
 #include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 
 namespace orvex {
-
-namespace {
-
-// The conversion error of a malformed number.
-class bad_lexical_cast : public std::bad_cast {
-public:
-    char const* what() const noexcept override
-    {
-        return "bad lexical cast: source type value could not be interpreted as target";
-    }
-};
-
-} // namespace
-
 namespace unit_test {
 namespace runtime_config {
 
@@ -62,7 +47,7 @@ output_format s_log_format;
 long s_detect_mem_leaks;
 unsigned int s_random_seed;
 
-const_string take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv);
+parameter_text take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv);
 
 // Moves every later entry, the terminating null included, one place down.
 void remove_argument(int i, int* argc, char** argv)
@@ -72,9 +57,9 @@ void remove_argument(int i, int* argc, char** argv)
     --*argc;
 }
 
-// The value of one parameter: the first matching --name=value argument,
+// The text of one parameter: the first matching --name=value argument,
 // which is then removed from argv, or else the environment variable.
-const_string retrieve_framework_parameter(const_string parameter_name, int* argc, char** argv)
+parameter_text retrieve_framework_parameter(const_string parameter_name, int* argc, char** argv)
 {
     static fixed_mapping<const_string, const_string> const parameter_2_cla_name_map(
         LOG_LEVEL, "--log_level", NO_RESULT_CODE, "--result_code", REPORT_LEVEL, "--report_level", TESTS_TO_RUN,
@@ -87,8 +72,8 @@ const_string retrieve_framework_parameter(const_string parameter_name, int* argc
 }
 
 // The first --name=value argument of that name, then removed from argv, or
-// else the environment variable.
-const_string take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv)
+// else the environment variable, with where it was found.
+parameter_text take_parameter(const_string parameter_name, const_string cla_name, int* argc, char** argv)
 {
     if(argc && argv) {
         if(!cla_name.is_empty()) {
@@ -100,26 +85,35 @@ const_string take_parameter(const_string parameter_name, const_string cla_name, 
 
                 const_string const value(arg.begin() + cla_name.size() + 1, arg.end());
                 remove_argument(i, argc, argv);
-                return value;
+                return parameter_text{value, cla_name};
             }
         }
     }
 
-    return std::getenv(parameter_name.begin());
+    return parameter_text{std::getenv(parameter_name.begin()), parameter_name};
 }
 
-// Whole text to unsigned int by stream extraction, without skipping leading
-// white space and with nothing allowed after the number.
-unsigned int lexical_cast_unsigned(const_string text)
-{
-    std::istringstream source(std::string(text.begin(), text.size()));
-    source.unsetf(std::ios_base::skipws);
-    unsigned int value = 0;
-    source >> value;
-    if(!source || source.peek() != std::char_traits<char>::eof())
-        throw bad_lexical_cast();
-    return value;
-}
+named_value<unit_test::log_level> const log_level_names[] = {
+    {"all", log_successful_tests},
+    {"success", log_successful_tests},
+    {"test_suite", log_test_suites},
+    {"message", log_messages},
+    {"warning", log_warnings},
+    {"error", log_all_errors},
+    {"cpp_exception", log_cpp_exception_errors},
+    {"system_error", log_system_errors},
+    {"fatal_error", log_fatal_errors},
+    {"nothing", log_nothing},
+};
+
+named_value<unit_test::report_level> const report_level_names[] = {
+    {"confirm", CONFIRMATION_REPORT},
+    {"short", SHORT_REPORT},
+    {"detailed", DETAILED_REPORT},
+    {"no", NO_REPORT},
+};
+
+named_value<output_format> const output_format_names[] = {{"HRF", CLF}, {"CLF", CLF}, {"XML", XML}};
 
 // --- Outputs for CI ---------------------------------------------------------
 
@@ -130,11 +124,11 @@ color_output_choice s_color_output = COLOR_AUTO;
 
 void init_ci_outputs(int* argc, char** argv)
 {
-    s_log_sink = take_parameter("ORVEX_TEST_LOG_SINK", "--log_sink", argc, argv);
-    s_report_sink = take_parameter("ORVEX_TEST_REPORT_SINK", "--report_sink", argc, argv);
-    s_junit_file = take_parameter("ORVEX_TEST_JUNIT_FILE", "--junit_file", argc, argv);
+    s_log_sink = take_parameter("ORVEX_TEST_LOG_SINK", "--log_sink", argc, argv).value;
+    s_report_sink = take_parameter("ORVEX_TEST_REPORT_SINK", "--report_sink", argc, argv).value;
+    s_junit_file = take_parameter("ORVEX_TEST_JUNIT_FILE", "--junit_file", argc, argv).value;
 
-    const_string const color = take_parameter("ORVEX_TEST_COLOR_OUTPUT", "--color_output", argc, argv);
+    const_string const color = take_parameter("ORVEX_TEST_COLOR_OUTPUT", "--color_output", argc, argv).value;
     if(color.is_empty() || color == "auto")
         s_color_output = COLOR_AUTO;
     else if(color == "yes")
@@ -189,49 +183,71 @@ void init_selection_parameters(int* argc, char** argv)
         throw ut_detail::usage_error("--list_content=" + std::string(listing.begin(), listing.size())
                                      + " is not a listing format: HRF or XML");
 
-    s_shard = take_parameter(SHARD, "--shard", argc, argv);
+    s_shard = take_parameter(SHARD, "--shard", argc, argv).value;
 }
+
+// The parameters in the order they are read.
+enum parameter_index {
+    result_code_index,
+    save_pattern_index,
+    build_info_index,
+    show_progress_index,
+    catch_sys_errors_index,
+    tests_to_run_index,
+    random_seed_index,
+    log_level_index,
+    report_level_index,
+    report_format_index,
+    log_format_index,
+    output_format_index,
+    memory_leaks_index,
+    parameter_count
+};
 
 } // namespace
 
 void init(int* argc, char** argv)
 {
-    fixed_mapping<const_string, unit_test::log_level, case_ins_less<char const>> const log_level_name(
-        "all", log_successful_tests, "success", log_successful_tests, "test_suite", log_test_suites, "message",
-        log_messages, "warning", log_warnings, "error", log_all_errors, "cpp_exception", log_cpp_exception_errors,
-        "system_error", log_system_errors, "fatal_error", log_fatal_errors, "nothing", log_nothing,
-        invalid_log_level);
+    static const_string const variables[parameter_count] = {
+        NO_RESULT_CODE, SAVE_TEST_PATTERN, BUILD_INFO,    SHOW_PROGRESS, CATCH_SYS_ERRORS, TESTS_TO_RUN,    RANDOM_SEED,
+        LOG_LEVEL,      REPORT_LEVEL,      REPORT_FORMAT, LOG_FORMAT,    OUTPUT_FORMAT,    DETECT_MEM_LEAK,
+    };
 
-    fixed_mapping<const_string, unit_test::report_level, case_ins_less<char const>> const report_level_name(
-        "confirm", CONFIRMATION_REPORT, "short", SHORT_REPORT, "detailed", DETAILED_REPORT, "no", NO_REPORT,
-        INV_REPORT_LEVEL);
+    // Every text is read (and its argument removed) before any is judged, so
+    // that an invalid one leaves no value half set.
+    parameter_text text[parameter_count];
+    for(int i = 0; i < parameter_count; ++i)
+        text[i] = retrieve_framework_parameter(variables[i], argc, argv);
 
-    fixed_mapping<const_string, output_format, case_ins_less<char const>> const output_format_name(
-        "HRF", CLF, "CLF", CLF, "XML", XML, CLF);
+    // A result code switched off is "--result_code=no".
+    bool const result_code = parse_switch(text[result_code_index], true);
+    bool const new_save_pattern = parse_switch(text[save_pattern_index], false);
+    bool const new_build_info = parse_switch(text[build_info_index], false);
+    bool const new_show_progress = parse_switch(text[show_progress_index], false);
+    bool const new_catch_sys_errors = parse_switch(text[catch_sys_errors_index], true);
+    unsigned const new_random_seed = parse_unsigned(text[random_seed_index], 0);
+    unit_test::log_level const new_log_level
+        = parse_name(text[log_level_index], log_level_names, invalid_log_level);
+    unit_test::report_level const new_report_level
+        = parse_name(text[report_level_index], report_level_names, INV_REPORT_LEVEL);
+    output_format new_report_format = parse_name(text[report_format_index], output_format_names, CLF);
+    output_format new_log_format = parse_name(text[log_format_index], output_format_names, CLF);
+    if(!text[output_format_index].value.is_empty())
+        new_report_format = new_log_format = parse_name(text[output_format_index], output_format_names, CLF);
 
-    s_no_result_code = retrieve_framework_parameter(NO_RESULT_CODE, argc, argv) == "no";
-    s_save_pattern = retrieve_framework_parameter(SAVE_TEST_PATTERN, argc, argv) == "yes";
-    s_show_build_info = retrieve_framework_parameter(BUILD_INFO, argc, argv) == "yes";
-    s_show_progress = retrieve_framework_parameter(SHOW_PROGRESS, argc, argv) == "yes";
-    s_catch_sys_errors = retrieve_framework_parameter(CATCH_SYS_ERRORS, argc, argv) != "no";
-    s_tests_to_run = retrieve_framework_parameter(TESTS_TO_RUN, argc, argv);
-
-    const_string const rs_str = retrieve_framework_parameter(RANDOM_SEED, argc, argv);
-    s_random_seed = rs_str.is_empty() ? 0 : lexical_cast_unsigned(rs_str);
-
-    s_log_level = log_level_name[retrieve_framework_parameter(LOG_LEVEL, argc, argv)];
-    s_report_level = report_level_name[retrieve_framework_parameter(REPORT_LEVEL, argc, argv)];
-    s_report_format = output_format_name[retrieve_framework_parameter(REPORT_FORMAT, argc, argv)];
-    s_log_format = output_format_name[retrieve_framework_parameter(LOG_FORMAT, argc, argv)];
-
-    const_string const output_format_str = retrieve_framework_parameter(OUTPUT_FORMAT, argc, argv);
-    if(!output_format_str.is_empty()) {
-        s_report_format = output_format_name[output_format_str];
-        s_log_format = output_format_name[output_format_str];
-    }
-
-    const_string const ml_str = retrieve_framework_parameter(DETECT_MEM_LEAK, argc, argv);
-    s_detect_mem_leaks = ml_str.is_empty() ? 1 : interpret_long(ml_str);
+    s_no_result_code = !result_code;
+    s_save_pattern = new_save_pattern;
+    s_show_build_info = new_build_info;
+    s_show_progress = new_show_progress;
+    s_catch_sys_errors = new_catch_sys_errors;
+    s_tests_to_run = text[tests_to_run_index].value;
+    s_random_seed = new_random_seed;
+    s_log_level = new_log_level;
+    s_report_level = new_report_level;
+    s_report_format = new_report_format;
+    s_log_format = new_log_format;
+    const_string const memory_leaks = text[memory_leaks_index].value;
+    s_detect_mem_leaks = memory_leaks.is_empty() ? 1 : interpret_long(memory_leaks);
 
     init_ci_outputs(argc, argv);
     init_selection_parameters(argc, argv);
@@ -262,7 +278,7 @@ bool catch_sys_errors() { return s_catch_sys_errors; }
 output_format report_format() { return s_report_format; }
 output_format log_format() { return s_log_format; }
 long detect_memory_leak() { return s_detect_mem_leaks; }
-int random_seed() { return static_cast<int>(s_random_seed); }
+unsigned random_seed() { return s_random_seed; }
 
 const_string log_sink() { return s_log_sink; }
 const_string report_sink() { return s_report_sink; }

@@ -4,6 +4,8 @@
 #include <orvex/progress.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "streams/own_streams.hpp"
+
 #include <iostream>
 #include <memory>
 
@@ -13,7 +15,8 @@ namespace unit_test {
 namespace {
 
 struct progress_monitor_impl {
-    progress_monitor_impl() : m_stream(&std::cout) {}
+    // Like the log, the bar writes through the library's own stream.
+    progress_monitor_impl() : m_stream(&ut_detail::own_stdout()) {}
 
     std::ostream* m_stream;
     std::unique_ptr<progress_display> m_progress_display;
@@ -45,9 +48,8 @@ void progress_monitor_t::test_finish()
 
 void progress_monitor_t::test_aborted()
 {
-    // The count doubles; it does not jump to the expected count.
-    if(progress_display* display = s_pm_impl().m_progress_display.get())
-        advance(display->count());
+    // The test cases the abandoned run does not start are skipped, and
+    // their skips complete the bar.
 }
 
 void progress_monitor_t::test_unit_start(test_unit const&)
@@ -81,7 +83,7 @@ void progress_monitor_t::exception_caught(execution_exception const&)
 
 void progress_monitor_t::set_stream(std::ostream& ostr)
 {
-    s_pm_impl().m_stream = &ostr;
+    s_pm_impl().m_stream = &ut_detail::own_stream_for(ostr);
 }
 
 } // namespace unit_test

@@ -8,6 +8,8 @@
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "streams/own_streams.hpp"
+
 #include <iostream>
 #include <memory>
 
@@ -19,9 +21,11 @@ namespace {
 
 struct results_reporter_impl : test_tree_visitor {
     results_reporter_impl()
-        : m_output(&std::cerr), m_stream_state_saver(new io::ios_base_all_saver(std::cerr)),
+        : m_output(&ut_detail::own_stderr()), m_stream_state_saver(new io::ios_base_all_saver(std::cerr)),
           m_report_level(CONFIRMATION_REPORT), m_formatter(new output::plain_report_formatter)
-    {}
+    {
+        m_health.chosen(*m_output);
+    }
 
     void visit(test_case const& tc) override
     {
@@ -43,6 +47,7 @@ struct results_reporter_impl : test_tree_visitor {
     void test_suite_finish(test_suite const& ts) override { m_formatter->test_unit_report_finish(ts, *m_output); }
 
     std::ostream* m_output;
+    ut_detail::output_health m_health;
     std::unique_ptr<io::ios_base_all_saver> m_stream_state_saver;
     report_level m_report_level;
     std::unique_ptr<format> m_formatter;
@@ -64,8 +69,10 @@ void set_level(report_level l)
 
 void set_stream(std::ostream& ostr)
 {
-    s_rr_impl().m_output = &ostr;
-    s_rr_impl().m_stream_state_saver.reset(new io::ios_base_all_saver(ostr));
+    results_reporter_impl& impl = s_rr_impl();
+    impl.m_output = &ut_detail::own_stream_for(ostr);
+    impl.m_health.chosen(*impl.m_output);
+    impl.m_stream_state_saver.reset(new io::ios_base_all_saver(ostr));
 }
 
 void set_format(output_format rf)
@@ -125,5 +132,14 @@ void make_report(report_level l, test_unit_id id)
 }
 
 } // namespace results_reporter
+
+namespace ut_detail {
+
+bool report_output_failed()
+{
+    return results_reporter::s_rr_impl().m_health.failed();
+}
+
+} // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include <orvex/test/framework.hpp>
 #include <orvex/test/results_collector.hpp>
 
+#include "framework/framework_detail.hpp"
 #include "selection/walk_filter.hpp"
 
 #include <cstdlib>
@@ -55,6 +56,10 @@ test_suite::test_suite(const_string name) : test_unit(name, tut_suite)
 
 void test_suite::add(test_unit* tu, counter_t expected_failures, unsigned timeout)
 {
+    // The walk over the members would lose its place.
+    if(ut_detail::is_running(p_id))
+        throw std::logic_error("Test unit \"" + tu->p_name.get() + "\" cannot be added to test suite \"" + p_name.get()
+                               + "\" while it runs");
     if(expected_failures != 0)
         tu->p_expected_failures.set(expected_failures);
     // Added once, to the immediate parent, as the member's count is now.

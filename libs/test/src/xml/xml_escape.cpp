@@ -3,6 +3,8 @@
 
 #include <orvex/test/utils/fixed_mapping.hpp>
 
+#include "text/byte_escape.hpp"
+
 #include <ostream>
 
 namespace orvex {
@@ -46,13 +48,6 @@ std::size_t xml_char_length(unsigned char const* p, unsigned char const* end)
     if(cp < min_of_length[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
         return 0;
     return len;
-}
-
-void write_byte_escape(std::ostream& where_to, unsigned char c)
-{
-    static char const hex_digits[] = "0123456789ABCDEF";
-    char const text[] = {'\\', 'x', hex_digits[c >> 4], hex_digits[c & 0x0F]};
-    where_to.write(text, sizeof(text));
 }
 
 } // namespace

@@ -46,6 +46,14 @@ struct case_ins_less {
     }
 };
 
+// The case-insensitive equality that matches case_ins_less (the parameters'
+// names of values use it).
+template<typename CharT>
+inline bool case_ins_eq(basic_cstring<CharT> x, basic_cstring<CharT> y)
+{
+    return x.size() == y.size() && ut_detail::case_ins<CharT>::compare(x.begin(), y.begin(), x.size()) == 0;
+}
+
 } // namespace unit_test
 } // namespace orvex
 
