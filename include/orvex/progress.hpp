@@ -23,11 +23,20 @@ public:
     // The count after the step, as operator+= returns it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Weffc++"
-    unsigned long operator++() { return operator+=(1); }
+    unsigned long operator++()
+    {
+        return operator+=(1);
+    }
 #pragma GCC diagnostic pop
 
-    unsigned long count() const { return _count; }
-    unsigned long expected_count() const { return _expected_count; }
+    unsigned long count() const
+    {
+        return _count;
+    }
+    unsigned long expected_count() const
+    {
+        return _expected_count;
+    }
 
 private:
     progress_display(progress_display const&) = delete;

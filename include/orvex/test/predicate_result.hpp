@@ -43,11 +43,17 @@ public:
     // always has.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Weffc++"
-    void operator=(bool pv_) { p_predicate_value.set(pv_); }
+    void operator=(bool pv_)
+    {
+        p_predicate_value.set(pv_);
+    }
 #pragma GCC diagnostic pop
 
     // True while no message stream was requested, whatever it holds.
-    bool has_empty_message() const { return !m_message; }
+    bool has_empty_message() const
+    {
+        return !m_message;
+    }
 
     wrap_stringstream& message()
     {

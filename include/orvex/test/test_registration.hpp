@@ -41,7 +41,7 @@ struct decorations {
     decorations() : m_expected_failures(0), m_timeout(0), m_depends_on(), m_labels(), m_disabled(false) {}
 
     counter_t m_expected_failures;
-    unsigned m_timeout;                   // seconds; 0 means none
+    unsigned m_timeout;                    // seconds; 0 means none
     std::vector<std::string> m_depends_on; // paths such as "suite/case" below the master suite
     std::vector<std::string> m_labels;
     bool m_disabled;
@@ -181,7 +181,7 @@ struct data_cases {
 // unique_name.hpp), so that a name may be any text: an identifier or string
 // literals.
 
-#define ORVEX_TT_DECLARE_CASE(id, name_text, invoker, decor)                                                        \
+#define ORVEX_TT_DECLARE_CASE(id, name_text, invoker, decor)                                                          \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::case_declaration const ORVEX_TT_CAT(id, _declaration)(                      \
         orvex_tt_current_suite(), name_text, &invoker, decor);                                                        \
@@ -190,9 +190,9 @@ struct data_cases {
 
 // ORVEX_TEST(name) { body }: a test case of the enclosing suite; the name
 // is an identifier or a string literal ("Basic options").
-#define ORVEX_TT_TEST(id, name_text, decor)                                                                          \
+#define ORVEX_TT_TEST(id, name_text, decor)                                                                           \
     static void ORVEX_TT_CAT(id, _body)();                                                                            \
-    ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _body), decor);                                            \
+    ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _body), decor);                                             \
     static void ORVEX_TT_CAT(id, _body)()
 #define ORVEX_TEST_WITH(name, decor) ORVEX_TT_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, decor)
 
@@ -200,7 +200,7 @@ struct data_cases {
 
 // ORVEX_FIXTURE_TEST(name, Fixture) { body }: the body is a member of a
 // class derived from Fixture, run in a fresh object made for this case.
-#define ORVEX_TT_FIXTURE_TEST(id, name_text, fixture, decor)                                                         \
+#define ORVEX_TT_FIXTURE_TEST(id, name_text, fixture, decor)                                                          \
     namespace {                                                                                                       \
     struct ORVEX_TT_CAT(id, _fixture) : public fixture {                                                              \
         void orvex_tt_test_body();                                                                                    \
@@ -211,16 +211,16 @@ struct data_cases {
         ORVEX_TT_CAT(id, _fixture) orvex_tt_fixture;                                                                  \
         orvex_tt_fixture.orvex_tt_test_body();                                                                        \
     }                                                                                                                 \
-    ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _invoke), decor);                                          \
+    ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _invoke), decor);                                           \
     void ORVEX_TT_CAT(id, _fixture)::orvex_tt_test_body()
-#define ORVEX_FIXTURE_TEST_WITH(name, fixture, decor)                                                                \
+#define ORVEX_FIXTURE_TEST_WITH(name, fixture, decor)                                                                 \
     ORVEX_TT_FIXTURE_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, fixture, decor)
 
 #define ORVEX_FIXTURE_TEST(name, fixture) ORVEX_FIXTURE_TEST_WITH(name, fixture, ::orvex::unit_test::decorations())
 
 // ORVEX_TEMPLATE_TEST(name, T, int, long) { body }: one case per type of
 // the list, named "name<int>", "name<long>"; the body sees the type as T.
-#define ORVEX_TT_TEMPLATE_TEST(id, name_text, types_text, decor, T, ...)                                             \
+#define ORVEX_TT_TEMPLATE_TEST(id, name_text, types_text, decor, T, ...)                                              \
     namespace {                                                                                                       \
     struct ORVEX_TT_CAT(id, _invoker) {                                                                               \
         template<typename T>                                                                                          \
@@ -234,27 +234,30 @@ struct data_cases {
     ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
     template<typename T>                                                                                              \
     void ORVEX_TT_CAT(id, _invoker)::run()
-#define ORVEX_TEMPLATE_TEST_WITH(name, decor, T, ...)                                                                \
+#define ORVEX_TEMPLATE_TEST_WITH(name, decor, T, ...)                                                                 \
     ORVEX_TT_TEMPLATE_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, #__VA_ARGS__, decor, T, __VA_ARGS__)
-#define ORVEX_TEMPLATE_TEST(name, T, ...)                                                                            \
+#define ORVEX_TEMPLATE_TEST(name, T, ...)                                                                             \
     ORVEX_TEMPLATE_TEST_WITH(name, ::orvex::unit_test::decorations(), T, __VA_ARGS__)
 
 // ORVEX_DATA_TEST(name, row, rows) { body }: one case per element of rows
 // (a container, or a braced list of values of one type), which the body
 // sees as `row`. The rows are computed when the tree is made.
-#define ORVEX_TT_DATA_TEST(id, name_text, decor, row, ...)                                                           \
-    static auto ORVEX_TT_CAT(id, _rows)() { return ::orvex::unit_test::ut_detail::as_rows(__VA_ARGS__); }            \
-    typedef ::orvex::unit_test::ut_detail::row_of<decltype(ORVEX_TT_CAT(id, _rows)())>::type ORVEX_TT_CAT(id, _row); \
+#define ORVEX_TT_DATA_TEST(id, name_text, decor, row, ...)                                                            \
+    static auto ORVEX_TT_CAT(id, _rows)()                                                                             \
+    {                                                                                                                 \
+        return ::orvex::unit_test::ut_detail::as_rows(__VA_ARGS__);                                                   \
+    }                                                                                                                 \
+    typedef ::orvex::unit_test::ut_detail::row_of<decltype(ORVEX_TT_CAT(id, _rows)())>::type ORVEX_TT_CAT(id, _row);  \
     static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const&);                                               \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::generated_declaration const ORVEX_TT_CAT(id, _declaration)(                 \
         orvex_tt_current_suite(), name_text, ::orvex::unit_test::const_string(),                                      \
-        &::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()), &ORVEX_TT_CAT(id, _rows),      \
+        &::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()), &ORVEX_TT_CAT(id, _rows),     \
                                                    &ORVEX_TT_CAT(id, _body)>::make,                                   \
         decor);                                                                                                       \
     ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
     static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const& row)
-#define ORVEX_DATA_TEST_WITH(name, decor, row, ...)                                                                  \
+#define ORVEX_DATA_TEST_WITH(name, decor, row, ...)                                                                   \
     ORVEX_TT_DATA_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, decor, row, __VA_ARGS__)
 #define ORVEX_DATA_TEST(name, row, ...) ORVEX_DATA_TEST_WITH(name, ::orvex::unit_test::decorations(), row, __VA_ARGS__)
 
@@ -266,13 +269,13 @@ struct data_cases {
 // helpers declared there are seen by the cases of that opening.
 // ORVEX_SUITE_BEGIN_WITH(name, decor) gives the suite labels, disabled() or
 // dependencies; each opening adds its own.
-#define ORVEX_TT_SUITE_BEGIN(id, name_text, decor)                                                                  \
+#define ORVEX_TT_SUITE_BEGIN(id, name_text, decor)                                                                    \
     namespace id {                                                                                                    \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
-        = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), name_text, decor);            \
+        = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), name_text, decor);             \
     ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
-    [[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()           \
+    [[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()            \
     {                                                                                                                 \
         return orvex_tt_suite;                                                                                        \
     }

@@ -32,8 +32,8 @@
 #define ORVEX_CHECK(...) ORVEX_TT_PRED(CHECK, (__VA_ARGS__), #__VA_ARGS__)
 #define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
 
-#define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                               \
-    ORVEX_TT_NS::check_impl(ORVEX_TT_NS::to_predicate(P), (::orvex::wrap_stringstream().ref() << M), __FILE__,      \
+#define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                                \
+    ORVEX_TT_NS::check_impl(ORVEX_TT_NS::to_predicate(P), (::orvex::wrap_stringstream().ref() << M), __FILE__,        \
                             __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT, 0)
 #define ORVEX_WARN_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, WARN, CHECK_MSG)
 #define ORVEX_CHECK_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, CHECK, CHECK_MSG)
@@ -49,7 +49,7 @@
 #define ORVEX_CHECK_EQUAL(...) ORVEX_TT_COMPARED(CHECK, CHECK_EQUAL, #__VA_ARGS__, __VA_ARGS__)
 #define ORVEX_REQUIRE_EQUAL(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_EQUAL, #__VA_ARGS__, __VA_ARGS__)
 
-#define ORVEX_TT_CLOSE(TL, L, R, T, LD, RD, TD)                                                                      \
+#define ORVEX_TT_CLOSE(TL, L, R, T, LD, RD, TD)                                                                       \
     ORVEX_TT_NS::check_close(L, R, T, LD, RD, TD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_CLOSE(L, R, T) ORVEX_TT_CLOSE(WARN, (L), (R), (T), #L, #R, #T)
 #define ORVEX_CHECK_CLOSE(L, R, T) ORVEX_TT_CLOSE(CHECK, (L), (R), (T), #L, #R, #T)
@@ -60,30 +60,30 @@
 #define ORVEX_CHECK_SMALL(V, T) ORVEX_TT_SMALL(CHECK, (V), (T), #V, #T)
 #define ORVEX_REQUIRE_SMALL(V, T) ORVEX_TT_SMALL(REQUIRE, (V), (T), #V, #T)
 
-#define ORVEX_TT_BITWISE_EQUAL(TL, L, R, LD, RD)                                                                     \
+#define ORVEX_TT_BITWISE_EQUAL(TL, L, R, LD, RD)                                                                      \
     ORVEX_TT_NS::check_bitwise_equal(L, R, LD, RD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(WARN, (L), (R), #L, #R)
 #define ORVEX_CHECK_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(CHECK, (L), (R), #L, #R)
 #define ORVEX_REQUIRE_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(REQUIRE, (L), (R), #L, #R)
 
-#define ORVEX_TT_PREDICATE(TL, F, FD, AD, ...)                                                                       \
+#define ORVEX_TT_PREDICATE(TL, F, FD, AD, ...)                                                                        \
     ORVEX_TT_NS::check_pred_with_args(F, FD, AD, __FILE__, __LINE__, ORVEX_TT_NS::TL, __VA_ARGS__)
 #define ORVEX_WARN_PREDICATE(F, ...) ORVEX_TT_PREDICATE(WARN, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 #define ORVEX_CHECK_PREDICATE(F, ...) ORVEX_TT_PREDICATE(CHECK, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 #define ORVEX_REQUIRE_PREDICATE(F, ...) ORVEX_TT_PREDICATE(REQUIRE, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 
-#define ORVEX_TT_EQUAL_COLLECTIONS(TL, LB, LE, RB, RE, LBD, LED, RBD, RED)                                           \
+#define ORVEX_TT_EQUAL_COLLECTIONS(TL, LB, LE, RB, RE, LBD, LED, RBD, RED)                                            \
     ORVEX_TT_NS::check_equal_collections(LB, LE, RB, RE, {LBD, LED, RBD, RED}, __FILE__, __LINE__, ORVEX_TT_NS::TL)
-#define ORVEX_WARN_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                 \
+#define ORVEX_WARN_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                  \
     ORVEX_TT_EQUAL_COLLECTIONS(WARN, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
-#define ORVEX_CHECK_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                \
+#define ORVEX_CHECK_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                 \
     ORVEX_TT_EQUAL_COLLECTIONS(CHECK, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
-#define ORVEX_REQUIRE_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                              \
+#define ORVEX_REQUIRE_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                               \
     ORVEX_TT_EQUAL_COLLECTIONS(REQUIRE, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
 
 // An exception of another type than E fails the check where it stands; a
 // failed REQUIRE inside S still ends the test case.
-#define ORVEX_TT_THROW(TL, S, E, ED, SD)                                                                             \
+#define ORVEX_TT_THROW(TL, S, E, ED, SD)                                                                              \
     do {                                                                                                              \
         bool orvex_tt_thrown = false;                                                                                 \
         try {                                                                                                         \
@@ -106,20 +106,19 @@
 #define ORVEX_REQUIRE_THROW(S, E) ORVEX_TT_THROW(REQUIRE, S, E, #E, #S)
 
 // A failed REQUIRE inside S still ends the test case.
-#define ORVEX_TT_NO_THROW(TL, S, SD)                                                                                 \
+#define ORVEX_TT_NO_THROW(TL, S, SD)                                                                                  \
     do {                                                                                                              \
         bool orvex_tt_threw = false;                                                                                  \
         ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ORVEX_TT_NS::check_text(!orvex_tt_threw,                                                                      \
-                                orvex_tt_threw ? "unexpected exception thrown by " SD                                 \
-                                               : "no exception thrown by " SD,                                        \
+                                orvex_tt_threw ? "unexpected exception thrown by " SD : "no exception thrown by " SD, \
                                 __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
 #define ORVEX_WARN_NO_THROW(S) ORVEX_TT_NO_THROW(WARN, S, #S)
 #define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S, #S)
 #define ORVEX_REQUIRE_NO_THROW(S) ORVEX_TT_NO_THROW(REQUIRE, S, #S)
 
-#define ORVEX_TT_EXCEPTION(TL, S, E, P, ED, PD, SD)                                                                  \
+#define ORVEX_TT_EXCEPTION(TL, S, E, P, ED, PD, SD)                                                                   \
     do {                                                                                                              \
         int orvex_tt_state = 0; /* 0: nothing thrown, 1: P holds, 2: P does not hold */                               \
         try {                                                                                                         \

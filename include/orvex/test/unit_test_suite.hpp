@@ -37,7 +37,7 @@ public:
     readonly_property<test_unit_id, framework_impl> p_id;
 
     readwrite_property<std::string> p_name;
-    readwrite_property<unsigned> p_timeout;           // seconds; 0 means none
+    readwrite_property<unsigned> p_timeout; // seconds; 0 means none
     readwrite_property<counter_t> p_expected_failures;
 
     std::vector<test_unit_id> const& dependencies() const { return m_dependencies; }
@@ -140,9 +140,9 @@ test_case* make_test_case(callback0<ut_detail::unused> const& test_func, const_s
 } // namespace unit_test
 } // namespace orvex
 
-#define ORVEX_TEST_CASE(test_function)                                                                               \
-    ::orvex::unit_test::make_test_case(::orvex::unit_test::callback0<::orvex::unit_test::ut_detail::unused>(test_function), \
-                                       #test_function)
+#define ORVEX_TEST_CASE(test_function)                                                                                \
+    ::orvex::unit_test::make_test_case(                                                                               \
+        ::orvex::unit_test::callback0<::orvex::unit_test::ut_detail::unused>(test_function), #test_function)
 
 #define ORVEX_TEST_SUITE(testsuite_name) (new ::orvex::unit_test::test_suite(testsuite_name))
 

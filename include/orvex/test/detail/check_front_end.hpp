@@ -44,9 +44,15 @@ inline bool settled_quietly(bool passed, char const* file_name, std::size_t line
 void check_text(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
                 tool_level tl, check_type ct);
 
-inline predicate_result to_predicate(predicate_result const& pr) { return pr; }
+inline predicate_result to_predicate(predicate_result const& pr)
+{
+    return pr;
+}
 template<typename P>
-inline predicate_result to_predicate(P const& p) { return predicate_result(static_cast<bool>(p)); }
+inline predicate_result to_predicate(P const& p)
+{
+    return predicate_result(static_cast<bool>(p));
+}
 
 template<typename P>
 inline void check_pred(P const& p, char const* descr, char const* file_name, std::size_t line_num, tool_level tl)
@@ -75,7 +81,7 @@ struct c_string_kind {
 #if defined(__cpp_char8_t)
                                  : std::is_same<type, char8_t const*>::value ? 5
 #endif
-                                                                              : 0;
+                                                                             : 0;
 };
 
 // Two C strings of char16_t, char32_t or char8_t: <0, 0 or >0 as their
@@ -184,7 +190,8 @@ inline void check_close(Left const& left, Right const& right, Tolerance const& t
     std::string const left_val = print_to_string(left);
     std::string const right_val = print_to_string(right);
     std::string const toler_val = print_to_string(tolerance);
-    char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str(), toler_descr, toler_val.c_str()};
+    char const* const texts[]
+        = {left_descr, left_val.c_str(), right_descr, right_val.c_str(), toler_descr, toler_val.c_str()};
     check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_CLOSE, 0, texts);
 }
 
@@ -206,8 +213,8 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
 void describe_bit_mismatch(predicate_result& pr, unsigned long long diff);
 
 template<typename Left, typename Right>
-inline void check_bitwise_equal(Left const& left, Right const& right, char const* left_descr,
-                                char const* right_descr, char const* file_name, std::size_t line_num, tool_level tl)
+inline void check_bitwise_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
+                                char const* file_name, std::size_t line_num, tool_level tl)
 {
     static_assert(std::is_integral<Left>::value && std::is_integral<Right>::value,
                   "bitwise comparison takes integral values");
@@ -233,9 +240,9 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
 // The end of a range may be of another type than its begin (an iterator and
 // a const_iterator, or a sentinel).
 template<typename LeftBegin, typename LeftEnd, typename RightBegin, typename RightEnd>
-inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, RightBegin right_begin,
-                                    RightEnd right_end, char const* const (&descrs)[4], char const* file_name,
-                                    std::size_t line_num, tool_level tl)
+inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, RightBegin right_begin, RightEnd right_end,
+                                    char const* const (&descrs)[4], char const* file_name, std::size_t line_num,
+                                    tool_level tl)
 {
     // The message is built only when a failure would be shown.
     bool const describe = entry_shown(false, tl);

@@ -60,9 +60,8 @@ inline bool compare_values(Left const& left, Right const& right)
 }
 
 // Splits `operands` into the two source texts and writes the entry.
-void check_compared_texts(bool passed, char const* operands, std::string const& left_val,
-                          std::string const& right_val, char const* file_name, std::size_t line_num, tool_level tl,
-                          check_type ct);
+void check_compared_texts(bool passed, char const* operands, std::string const& left_val, std::string const& right_val,
+                          char const* file_name, std::size_t line_num, tool_level tl, check_type ct);
 
 template<typename Left, typename Right>
 ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right const& right, char const* operands,
@@ -92,8 +91,8 @@ inline void check_compared(char const* operands, char const* file_name, std::siz
 
 // Each user-facing macro turns its operands into text itself, so that the
 // text shows the source and not the expansion.
-#define ORVEX_TT_COMPARED(TL, CT, D, ...)                                                                            \
-    ::orvex::test_tools::tt_detail::check_compared<::orvex::test_tools::tt_detail::CT>(                              \
+#define ORVEX_TT_COMPARED(TL, CT, D, ...)                                                                             \
+    ::orvex::test_tools::tt_detail::check_compared<::orvex::test_tools::tt_detail::CT>(                               \
         D, __FILE__, __LINE__, ::orvex::test_tools::tt_detail::TL, __VA_ARGS__)
 
 #define ORVEX_WARN_NE(...) ORVEX_TT_COMPARED(WARN, CHECK_NE, #__VA_ARGS__, __VA_ARGS__)

@@ -47,7 +47,8 @@ void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, unit
 // check_impl with the description as text and the variable texts in an
 // array: what the front end calls when the description needs no stream.
 void check_with_texts(predicate_result const& pr, unit_test::const_string descr, unit_test::const_string file_name,
-                 std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args);
+                      std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args,
+                      char const* const* args);
 
 predicate_result equal_impl(char const* left, char const* right);
 predicate_result equal_impl(wchar_t const* left, wchar_t const* right);

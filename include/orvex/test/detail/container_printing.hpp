@@ -38,7 +38,8 @@ struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>:
 
 template<typename T>
 struct is_printable_range<T, typename make_void<decltype(std::begin(std::declval<T const&>())),
-                                                decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {};
+                                                decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {
+};
 
 template<typename T>
 struct is_optional : std::false_type {};
@@ -53,7 +54,8 @@ struct is_character
 #if defined(__cpp_char8_t)
                                        || std::is_same<Char, char8_t>::value
 #endif
-                                       > {};
+                             > {
+};
 
 // The strings and string views of the character types (they have character
 // traits), and pointers to characters.

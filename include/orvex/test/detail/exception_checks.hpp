@@ -24,7 +24,7 @@ void check_other_exception(char const* expected_type, char const* statement, cha
 
 // Runs statement S and sets `threw` when it throws anything but the end of
 // the test case a failed REQUIRE inside S brings, which goes on.
-#define ORVEX_TT_RUN_NOTING_THROW(S, threw)                                                                          \
+#define ORVEX_TT_RUN_NOTING_THROW(S, threw)                                                                           \
     try {                                                                                                             \
         S;                                                                                                            \
     } catch(::orvex::execution_aborted const&) {                                                                      \
@@ -34,7 +34,7 @@ void check_other_exception(char const* expected_type, char const* statement, cha
     }
 
 // ORVEX_L_ANY_THROW(S): S throws an exception of any type.
-#define ORVEX_TT_ANY_THROW(TL, S, SD)                                                                                \
+#define ORVEX_TT_ANY_THROW(TL, S, SD)                                                                                 \
     do {                                                                                                              \
         bool orvex_tt_threw = false;                                                                                  \
         ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \

@@ -7,7 +7,7 @@
 #define ORVEX_TEST_DETAIL_HEADER_WARNINGS_HPP
 
 #if defined(__clang__)
-#define ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                 \
+#define ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                  \
     _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wpadded\"")                                 \
         _Pragma("clang diagnostic ignored \"-Wweak-vtables\"")                                                        \
             _Pragma("clang diagnostic ignored \"-Wglobal-constructors\"")                                             \

@@ -18,8 +18,7 @@ namespace tt_detail {
 } // namespace test_tools
 } // namespace orvex
 
-#define ORVEX_SKIP(reason)                                                                                           \
-    ::orvex::test_tools::tt_detail::skip_test_case((::orvex::wrap_stringstream().ref() << reason), __FILE__,         \
-                                                   __LINE__)
+#define ORVEX_SKIP(reason)                                                                                            \
+    ::orvex::test_tools::tt_detail::skip_test_case((::orvex::wrap_stringstream().ref() << reason), __FILE__, __LINE__)
 
 #endif

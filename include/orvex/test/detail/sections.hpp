@@ -69,7 +69,7 @@ private:
 
 ORVEX_TT_DESIGN_WARNINGS_ON
 
-#define ORVEX_TT_SECTION(id, name)                                                                                   \
+#define ORVEX_TT_SECTION(id, name)                                                                                    \
     if(::orvex::test_tools::tt_detail::section_scope const id{::orvex::wrap_stringstream().ref() << name})
 #define ORVEX_SECTION(name) ORVEX_TT_SECTION(ORVEX_TT_UNIQUE(orvex_tt_section_), name)
 

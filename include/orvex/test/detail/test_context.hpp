@@ -55,10 +55,9 @@ private:
 } // namespace test_tools
 } // namespace orvex
 
-#define ORVEX_TT_CONTEXT(id, message)                                                                                \
-    auto const ORVEX_TT_CAT(id, _writer) = [&](::orvex::wrap_stringstream& orvex_tt_out) {                            \
-        orvex_tt_out.ref() << message;                                                                                \
-    };                                                                                                                \
+#define ORVEX_TT_CONTEXT(id, message)                                                                                 \
+    auto const ORVEX_TT_CAT(id, _writer)                                                                              \
+        = [&](::orvex::wrap_stringstream& orvex_tt_out) { orvex_tt_out.ref() << message; };                           \
     ::orvex::test_tools::tt_detail::context_frame const ORVEX_TT_CAT(id, _frame)(ORVEX_TT_CAT(id, _writer))
 #define ORVEX_TEST_CONTEXT(message) ORVEX_TT_CONTEXT(ORVEX_TT_UNIQUE(orvex_tt_context_), message)
 

@@ -59,10 +59,19 @@ struct is_utf_string<T, typename std::enable_if<is_quoted_string<T>::value && !s
     : std::integral_constant<bool, !std::is_same<typename T::traits_type::char_type, char>::value
                                        && !std::is_same<typename T::traits_type::char_type, wchar_t>::value> {};
 
-inline char16_t const* utf_units(char16_t const* units) { return units; }
-inline char32_t const* utf_units(char32_t const* units) { return units; }
+inline char16_t const* utf_units(char16_t const* units)
+{
+    return units;
+}
+inline char32_t const* utf_units(char32_t const* units)
+{
+    return units;
+}
 #if defined(__cpp_char8_t)
-inline char const* utf_units(char8_t const* units) { return reinterpret_cast<char const*>(units); }
+inline char const* utf_units(char8_t const* units)
+{
+    return reinterpret_cast<char const*>(units);
+}
 #endif
 
 template<>
@@ -93,8 +102,9 @@ struct print_log_value {
         else if constexpr(std::is_array<T>::value)
             print_range(ostr, t);
         else if constexpr(std::is_enum<T>::value && !has_output_operator<T>::value)
-            ostr << static_cast<typename std::conditional<std::is_signed<typename std::underlying_type<T>::type>::value,
-                                                          long long, unsigned long long>::type>(t);
+            ostr
+                << static_cast<typename std::conditional<std::is_signed<typename std::underlying_type<T>::type>::value,
+                                                         long long, unsigned long long>::type>(t);
         else if constexpr(has_output_operator<T>::value)
             ostr << t;
         else if constexpr(is_optional<T>::value)
@@ -160,11 +170,12 @@ struct print_as {
         typedef typename std::remove_const<pointee>::type unqualified;
         typedef typename std::conditional<
             is_character<unqualified>::value, unqualified const*,
-            typename std::conditional<std::is_object<pointee>::value && !std::is_volatile<pointee>::value,
-                                      void const*, P>::type>::type type;
+            typename std::conditional<std::is_object<pointee>::value && !std::is_volatile<pointee>::value, void const*,
+                                      P>::type>::type type;
     };
     typedef typename std::conditional<
-        std::is_array<T>::value && !is_character<typename std::remove_cv<typename std::remove_extent<T>::type>::type>::value,
+        std::is_array<T>::value
+            && !is_character<typename std::remove_cv<typename std::remove_extent<T>::type>::type>::value,
         T, typename pointer_kind<decayed>::type>::type type;
 };
 

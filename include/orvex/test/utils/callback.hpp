@@ -17,7 +17,10 @@ struct unused {};
 template<typename R>
 struct invoker {
     template<typename Functor>
-    R invoke(Functor& f) { return f(); }
+    R invoke(Functor& f)
+    {
+        return f();
+    }
 };
 
 // A callable of any result type can be held as a callback of unused: its
@@ -69,7 +72,8 @@ public:
     callback0() : m_impl(nullptr) {}
 
     template<typename Functor,
-             typename = typename std::enable_if<!std::is_same<typename std::decay<Functor>::type, callback0>::value>::type>
+             typename
+             = typename std::enable_if<!std::is_same<typename std::decay<Functor>::type, callback0>::value>::type>
     callback0(Functor f) : m_impl(new ut_detail::callback0_impl_t<R, Functor>(f))
     {}
 

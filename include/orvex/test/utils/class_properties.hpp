@@ -28,8 +28,10 @@ protected:
 
 namespace ut_detail {
 
-template<class T> struct is_class_property {
-    template<class U> static std::true_type test(class_property<U> const*);
+template<class T>
+struct is_class_property {
+    template<class U>
+    static std::true_type test(class_property<U> const*);
     static std::false_type test(...);
     static constexpr bool value = decltype(test(static_cast<T const*>(nullptr)))::value;
 };
@@ -78,13 +80,25 @@ public:
 };
 
 template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
-inline bool operator==(class_property<P> const& p, V const& v) { return p.get() == v; }
+inline bool operator==(class_property<P> const& p, V const& v)
+{
+    return p.get() == v;
+}
 template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
-inline bool operator==(V const& v, class_property<P> const& p) { return v == p.get(); }
+inline bool operator==(V const& v, class_property<P> const& p)
+{
+    return v == p.get();
+}
 template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
-inline bool operator!=(class_property<P> const& p, V const& v) { return !(p.get() == v); }
+inline bool operator!=(class_property<P> const& p, V const& v)
+{
+    return !(p.get() == v);
+}
 template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
-inline bool operator!=(V const& v, class_property<P> const& p) { return !(v == p.get()); }
+inline bool operator!=(V const& v, class_property<P> const& p)
+{
+    return !(v == p.get());
+}
 
 template<class CharT, class Tr, class P>
 inline std::basic_ostream<CharT, Tr>& operator<<(std::basic_ostream<CharT, Tr>& os, class_property<P> const& p)

@@ -39,7 +39,8 @@ inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>
 }
 
 template<typename CharT>
-inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>& targ, basic_wrap_stringstream<CharT>& src)
+inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>& targ,
+                                                  basic_wrap_stringstream<CharT>& src)
 {
     targ << src.str();
     return targ;
@@ -47,7 +48,8 @@ inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>
 
 // Stream manipulators such as std::hex and std::endl.
 template<typename CharT>
-inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>& targ, std::ios_base& (*man)(std::ios_base&))
+inline basic_wrap_stringstream<CharT>& operator<<(basic_wrap_stringstream<CharT>& targ,
+                                                  std::ios_base& (*man)(std::ios_base&))
 {
     targ.stream() << man;
     return targ;

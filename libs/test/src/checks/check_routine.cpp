@@ -63,7 +63,7 @@ void log_list(char const* const* args, std::size_t first, std::size_t count, std
 } // namespace
 
 void check_with_texts(predicate_result const& pr, const_string descr, const_string file_name, std::size_t line_num,
-                 tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
+                      tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
 {
     unit_test::ut_detail::check_scope const scope(file_name, line_num);
     if(scope.late())

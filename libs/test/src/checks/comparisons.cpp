@@ -42,9 +42,8 @@ bool is_defined_impl(const_string symbol_name, const_string symbol_value)
     return symbol_name != symbol_value;
 }
 
-void check_compared_texts(bool passed, char const* operands, std::string const& left_val,
-                          std::string const& right_val, char const* file_name, std::size_t line_num, tool_level tl,
-                          check_type ct)
+void check_compared_texts(bool passed, char const* operands, std::string const& left_val, std::string const& right_val,
+                          char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
 {
     std::vector<std::string> const descrs = split_arguments(operands, 2);
     char const* const texts[] = {descrs[0].c_str(), left_val.c_str(), descrs[1].c_str(), right_val.c_str()};

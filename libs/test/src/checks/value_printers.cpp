@@ -39,15 +39,39 @@ std::string number_text_impl(Number value)
 
 } // namespace
 
-void print_shortest(std::ostream& ostr, float value) { print_shortest_impl(ostr, value); }
+void print_shortest(std::ostream& ostr, float value)
+{
+    print_shortest_impl(ostr, value);
+}
 
-std::string number_text(long long value) { return number_text_impl(value); }
-std::string number_text(unsigned long long value) { return number_text_impl(value); }
-std::string number_text(float value) { return number_text_impl(value); }
-std::string number_text(double value) { return number_text_impl(value); }
-std::string number_text(long double value) { return number_text_impl(value); }
-void print_shortest(std::ostream& ostr, double value) { print_shortest_impl(ostr, value); }
-void print_shortest(std::ostream& ostr, long double value) { print_shortest_impl(ostr, value); }
+std::string number_text(long long value)
+{
+    return number_text_impl(value);
+}
+std::string number_text(unsigned long long value)
+{
+    return number_text_impl(value);
+}
+std::string number_text(float value)
+{
+    return number_text_impl(value);
+}
+std::string number_text(double value)
+{
+    return number_text_impl(value);
+}
+std::string number_text(long double value)
+{
+    return number_text_impl(value);
+}
+void print_shortest(std::ostream& ostr, double value)
+{
+    print_shortest_impl(ostr, value);
+}
+void print_shortest(std::ostream& ostr, long double value)
+{
+    print_shortest_impl(ostr, value);
+}
 
 void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length)
 {
@@ -98,7 +122,8 @@ void print_utf(std::ostream& ostr, char16_t const* value, std::size_t length)
     for(std::size_t i = 0; i < length; ++i) {
         unsigned long const unit = value[i];
         if(unit >= 0xD800 && unit < 0xDC00 && i + 1 < length && value[i + 1] >= 0xDC00 && value[i + 1] < 0xE000) {
-            put_code_point(ostr, 0x10000 + ((unit - 0xD800) << 10) + (static_cast<unsigned long>(value[i + 1]) - 0xDC00));
+            put_code_point(ostr,
+                           0x10000 + ((unit - 0xD800) << 10) + (static_cast<unsigned long>(value[i + 1]) - 0xDC00));
             ++i;
         } else {
             put_code_point(ostr, unit);

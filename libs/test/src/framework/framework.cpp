@@ -18,11 +18,11 @@
 #include "context/test_context_text.hpp"
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
-#include "threads/thread_checks.hpp"
 #include "sections/section_tracker.hpp"
 #include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,8 +130,7 @@ public:
 
         // Processor time in microseconds.
         unsigned long const elapsed
-            = timed ? static_cast<unsigned long>(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC * 1e6)
-                    : 0;
+            = timed ? static_cast<unsigned long>(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC * 1e6) : 0;
 
         bool const critical = unit_test_monitor_t::is_critical_error(run_result);
         {
@@ -363,9 +362,8 @@ struct running_unit_finder : test_case_counter {
 void report_stuck_run(execution_exception const* unreported)
 {
     framework_impl& impl = s_frk_impl();
-    char const* name = impl.m_curr_test_case != INV_TEST_UNIT_ID
-                           ? impl.find(impl.m_curr_test_case)->p_name.get().c_str()
-                           : "";
+    char const* name
+        = impl.m_curr_test_case != INV_TEST_UNIT_ID ? impl.find(impl.m_curr_test_case)->p_name.get().c_str() : "";
     char const head[] = "Orvex.Test error: the run made no progress after recovering from a signal in test case \"";
     char const tail[] = "\" and ends here with the results so far\n";
     ssize_t written = write(2, head, sizeof(head) - 1);

@@ -16,7 +16,10 @@ void write_attribute_text(std::ostream& output, std::string const& text)
 {
     std::string::size_type from = 0;
     for(std::string::size_type i = 0; i < text.size(); ++i) {
-        char const* reference = text[i] == '\n' ? "&#10;" : text[i] == '\r' ? "&#13;" : text[i] == '\t' ? "&#9;" : nullptr;
+        char const* reference = text[i] == '\n'   ? "&#10;"
+                                : text[i] == '\r' ? "&#13;"
+                                : text[i] == '\t' ? "&#9;"
+                                                  : nullptr;
         if(!reference)
             continue;
         print_escaped(output, const_string(text.data() + from, i - from));
@@ -69,7 +72,7 @@ std::string case_element(std::string const& ids, case_record const& record, case
     outcome = first_error ? outcome_error : outcome_failure;
     char const* const element = first_error ? "error" : "failure";
     char const* const type = first_error ? first_error->type : "check";
-    std::string const message = first_error                ? first_error->text
+    std::string const message = first_error               ? first_error->text
                                 : record.problems.empty() ? std::string("the test case failed")
                                                           : record.problems.front().text;
 

@@ -17,10 +17,10 @@ enum case_outcome { outcome_passed, outcome_failure, outcome_error, outcome_skip
 
 // One thing that went wrong in a case, in the order they happened.
 struct case_problem {
-    bool is_error;     // an exception, signal or time-out; else a failed check
-    char const* type;  // the type attribute: "check", "exception", "signal", ...
-    std::string line;  // "file(line): error: text", as the body shows it
-    std::string text;  // the text alone, for the message
+    bool is_error;    // an exception, signal or time-out; else a failed check
+    char const* type; // the type attribute: "check", "exception", "signal", ...
+    std::string line; // "file(line): error: text", as the body shows it
+    std::string text; // the text alone, for the message
 };
 
 struct case_record {

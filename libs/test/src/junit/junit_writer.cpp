@@ -111,8 +111,8 @@ void write_document(fd_writer& out, void const* context)
 } // namespace
 
 junit_writer::junit_writer(std::string const& path, std::string const& program)
-    : m_program(program), m_aborted(false), m_ok(true), m_running_slot(junit_document::no_slot),
-      m_running_start(0), m_entry_open(false)
+    : m_program(program), m_aborted(false), m_ok(true), m_running_slot(junit_document::no_slot), m_running_start(0),
+      m_entry_open(false)
 {
     m_file.prepare(path, "JUnit file");
 }
@@ -170,8 +170,8 @@ void junit_writer::test_unit_skipped(test_unit const& tu)
     if(ut_detail::run_abandoned())
         return;
     std::string const dependency = failed_dependency(tu);
-    std::string const because = dependency.empty() ? std::string("a dependency did not pass")
-                                                   : "\"" + dependency + "\" did not pass";
+    std::string const because
+        = dependency.empty() ? std::string("a dependency did not pass") : "\"" + dependency + "\" did not pass";
     if(tu.p_type == tut_case) {
         skip(tu, "skipped: " + because);
         return;
@@ -211,7 +211,8 @@ void junit_writer::error_entry_start(log_entry_data const& entry_data, bool fata
     m_entry.is_error = false;
     m_entry.type = "check";
     m_entry.text.clear();
-    m_entry.line = entry_data.m_file + '(' + std::to_string(entry_data.m_line) + (fatal ? "): fatal error: " : "): error: ");
+    m_entry.line
+        = entry_data.m_file + '(' + std::to_string(entry_data.m_line) + (fatal ? "): fatal error: " : "): error: ");
 }
 
 void junit_writer::error_entry_value(const_string value)
@@ -236,7 +237,7 @@ void junit_writer::checkpoint_set(log_checkpoint_data const& checkpoint)
     m_checkpoint_line.clear();
     if(!checkpoint.m_message.empty())
         m_checkpoint_line = checkpoint.m_file + '(' + std::to_string(checkpoint.m_line)
-                        + "): last checkpoint: " + checkpoint.m_message;
+                            + "): last checkpoint: " + checkpoint.m_message;
     m_document.set_running_checkpoint(m_checkpoint_line);
 }
 
@@ -266,8 +267,8 @@ void junit_writer::add_problem(case_problem const& problem)
 bool junit_writer::write(run_ending const& ending, bool emergency) const
 {
     emission const e = {&m_document, ending};
-    bool const written = emergency ? m_file.replace_in_emergency(&write_document, &e)
-                                   : m_file.replace(&write_document, &e);
+    bool const written
+        = emergency ? m_file.replace_in_emergency(&write_document, &e) : m_file.replace(&write_document, &e);
     if(!written && !emergency) {
         m_ok = false;
         std::cerr << "Orvex.Test error: cannot write the JUnit file \"" << m_file.path()

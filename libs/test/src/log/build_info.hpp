@@ -44,9 +44,8 @@ constexpr char const* standard_library = "unknown standard library";
 #error "ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR and ORVEX_VERSION_PATCH must be defined by the build"
 #endif
 
-constexpr char const* library_version
-    = ORVEX_BI_STRINGIZE(ORVEX_VERSION_MAJOR) "." ORVEX_BI_STRINGIZE(ORVEX_VERSION_MINOR) "." ORVEX_BI_STRINGIZE(
-        ORVEX_VERSION_PATCH);
+constexpr char const* library_version = ORVEX_BI_STRINGIZE(ORVEX_VERSION_MAJOR) "." ORVEX_BI_STRINGIZE(
+    ORVEX_VERSION_MINOR) "." ORVEX_BI_STRINGIZE(ORVEX_VERSION_PATCH);
 
 } // namespace build_info
 } // namespace unit_test

@@ -47,13 +47,11 @@ bool s_entry_coloured = false;
 void compiler_log_formatter::log_start(std::ostream& output, counter_t test_cases_amount)
 {
     if(test_cases_amount > 0)
-        output << "Running " << test_cases_amount << " test " << (test_cases_amount > 1 ? "cases" : "case")
-               << "...\n";
+        output << "Running " << test_cases_amount << " test " << (test_cases_amount > 1 ? "cases" : "case") << "...\n";
 }
 
 void compiler_log_formatter::log_finish(std::ostream&)
-{
-}
+{}
 
 void compiler_log_formatter::log_build_info(std::ostream& output)
 {

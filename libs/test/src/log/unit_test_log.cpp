@@ -16,9 +16,9 @@
 #include "streams/own_streams.hpp"
 
 #include <iostream>
-#include <string>
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace orvex {
 namespace unit_test {
@@ -255,19 +255,17 @@ void unit_test_log_t::test_section_finish(test_unit const&, const_string const& 
 }
 
 void unit_test_log_t::test_unit_aborted(test_unit const&)
-{
-}
+{}
 
 void unit_test_log_t::assertion_result(bool)
-{
-}
+{}
 
 void unit_test_log_t::exception_caught(execution_exception const& ex)
 {
     whole_write const guard;
     log_level const l = ex.code() <= execution_exception::cpp_exception_error ? log_cpp_exception_errors
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
-                                                                               : log_fatal_errors;
+                                                                              : log_fatal_errors;
     unit_test_log_impl& impl = s_log_impl();
     std::string const context
         = test_tools::tt_detail::unwound_section_note() + test_tools::tt_detail::exception_context();
@@ -399,7 +397,8 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value)
     if(impl.m_listener && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR) {
         if(!impl.m_listened_entry) {
             impl.m_listened_entry = true;
-            impl.m_listener->error_entry_start(impl.m_entry_data, let == unit_test_log_formatter::ORVEX_UTL_ET_FATAL_ERROR);
+            impl.m_listener->error_entry_start(impl.m_entry_data,
+                                               let == unit_test_log_formatter::ORVEX_UTL_ET_FATAL_ERROR);
         }
         impl.m_listener->error_entry_value(value);
     }

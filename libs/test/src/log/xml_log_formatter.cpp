@@ -36,11 +36,9 @@ void xml_log_formatter::log_build_info(std::ostream& output)
     // The build texts come from the compiler and are plain C strings, so the
     // attribute printer writes them without escaping.
     output << "<BuildInfo"
-           << " platform" << attr_value() << build_info::platform
-           << " compiler" << attr_value() << build_info::compiler
-           << " stl" << attr_value() << build_info::standard_library
-           << " orvex=\"" << build_info::library_version << '"'
-           << "/>";
+           << " platform" << attr_value() << build_info::platform << " compiler" << attr_value()
+           << build_info::compiler << " stl" << attr_value() << build_info::standard_library << " orvex=\""
+           << build_info::library_version << '"' << "/>";
 }
 
 void xml_log_formatter::test_unit_start(std::ostream& output, test_unit const& tu)
@@ -57,8 +55,9 @@ void xml_log_formatter::test_unit_finish(std::ostream& output, test_unit const& 
 
 void xml_log_formatter::test_unit_skipped(std::ostream& output, test_unit const& tu)
 {
-    output << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << " skipped"
-           << attr_value() << "yes" << "/>";
+    output << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << " skipped" << attr_value()
+           << "yes"
+           << "/>";
 }
 
 void xml_log_formatter::section_start(std::ostream& output, const_string name)
@@ -74,8 +73,8 @@ void xml_log_formatter::section_finish(std::ostream& output, const_string)
 void xml_log_formatter::log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,
                                       const_string explanation)
 {
-    output << "<Exception name" << attr_value() << framework::current_test_case().p_name.get() << '>'
-           << pcdata() << explanation;
+    output << "<Exception name" << attr_value() << framework::current_test_case().p_name.get() << '>' << pcdata()
+           << explanation;
 
     if(!checkpoint_data.m_message.empty()) {
         output << "<LastCheckpoint file" << attr_value() << checkpoint_data.m_file << " line" << attr_value()

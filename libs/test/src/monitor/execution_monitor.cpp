@@ -6,9 +6,9 @@
 #include "monitor/recovery_watchdog.hpp"
 #include "monitor/signal_changes.hpp"
 
-#include <cstdint>
 #include <csetjmp>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -445,8 +445,7 @@ handled_signal signal_handler::recovered()
         for(signal_handler* h = m_prev_handler; h; h = h->m_prev_handler)
             h->m_deferral.work_at_end = 1;
         arm_recovery_watchdog(execution_exception(caught.code, caught.message));
-    }
-    else if(m_recoveries > 2)
+    } else if(m_recoveries > 2)
         // Faults keep coming while the last one is being reported.
         fire_recovery_watchdog();
     recovery_passed_on();
@@ -662,8 +661,7 @@ void finish_time_out_deferral()
 } // namespace detail
 
 void detect_memory_leak(long)
-{
-}
+{}
 
 } // namespace orvex
 

@@ -127,7 +127,8 @@ ORVEX_INTERPOSED handler_type bsd_signal(int sig, handler_type handler) noexcept
 ORVEX_INTERPOSED handler_type sysv_signal(int sig, handler_type handler) noexcept
 {
     handler_type previous;
-    if(orvex::detail::change_program_handler(sig, handler, static_cast<int>(SA_RESETHAND | SA_NODEFER), false, previous))
+    if(orvex::detail::change_program_handler(sig, handler, static_cast<int>(SA_RESETHAND | SA_NODEFER), false,
+                                             previous))
         return previous;
     return orvex::detail::forward_signal(orvex::detail::s_sysv_signal, "sysv_signal", sig, handler);
 }

@@ -87,7 +87,7 @@ output_test_stream::output_test_stream(unit_test::const_string pattern_file_name
         bool const opened = m_pimpl->open(pattern_file_name.begin(), match_or_save);
 
         ORVEX_WARN_MESSAGE(opened, "Couldn't open pattern file " << pattern_file_name.begin() << " for "
-                                                                  << (match_or_save ? "reading" : "writing"));
+                                                                 << (match_or_save ? "reading" : "writing"));
     }
 
     m_pimpl->m_match_or_save = match_or_save;
@@ -98,8 +98,7 @@ output_test_stream::~output_test_stream()
     // Output that matched only the start of the pattern file leaves the rest
     // of the file unmatched: that is a failure too, unless one was already
     // reported for this file or the test case is ending by an exception.
-    if(m_pimpl->m_matched && !m_pimpl->m_mismatched && !m_pimpl->m_pattern.bad()
-       && std::uncaught_exceptions() == 0) {
+    if(m_pimpl->m_matched && !m_pimpl->m_mismatched && !m_pimpl->m_pattern.bad() && std::uncaught_exceptions() == 0) {
         std::string const ahead = m_pimpl->pattern_ahead();
         if(!ahead.empty()) {
             try {

@@ -12,10 +12,10 @@ namespace unit_test {
 namespace ut_detail {
 
 struct parameter_info {
-    char const* m_name;        // without the leading "--"
-    char const* m_value;       // the value as written in the usage, e.g. "LEVEL"; "" for none
-    bool m_value_optional;     // may also be given as a bare --name
-    char const* m_values;      // the values it takes
+    char const* m_name;    // without the leading "--"
+    char const* m_value;   // the value as written in the usage, e.g. "LEVEL"; "" for none
+    bool m_value_optional; // may also be given as a bare --name
+    char const* m_values;  // the values it takes
     char const* m_default;
     char const* m_environment; // "" for none
     char const* m_effect;

@@ -9,7 +9,8 @@ namespace orvex {
 namespace unit_test {
 namespace runtime_config {
 
-invalid_parameter::invalid_parameter(std::string const& message) : std::invalid_argument(message) {}
+invalid_parameter::invalid_parameter(std::string const& message) : std::invalid_argument(message)
+{}
 
 void reject(parameter_text const& text, std::string const& expected)
 {

@@ -175,8 +175,8 @@ void init_selection_parameters(int* argc, char** argv)
 {
     s_show_help = !retrieve_switch("--help", nullptr, "yes", argc, argv).is_empty();
 
-    fixed_mapping<const_string, content_listing, case_ins_less<char const>> const listing_name(
-        "HRF", LIST_HRF, "XML", LIST_XML, NO_LISTING);
+    fixed_mapping<const_string, content_listing, case_ins_less<char const>> const listing_name("HRF", LIST_HRF, "XML",
+                                                                                               LIST_XML, NO_LISTING);
     const_string const listing = retrieve_switch("--list_content", LIST_CONTENT.begin(), "HRF", argc, argv);
     s_list_content = listing.is_empty() ? NO_LISTING : listing_name[listing];
     if(!listing.is_empty() && s_list_content == NO_LISTING)
@@ -209,8 +209,9 @@ enum parameter_index {
 void init(int* argc, char** argv)
 {
     static const_string const variables[parameter_count] = {
-        NO_RESULT_CODE, SAVE_TEST_PATTERN, BUILD_INFO,    SHOW_PROGRESS, CATCH_SYS_ERRORS, TESTS_TO_RUN,    RANDOM_SEED,
-        LOG_LEVEL,      REPORT_LEVEL,      REPORT_FORMAT, LOG_FORMAT,    OUTPUT_FORMAT,    DETECT_MEM_LEAK,
+        NO_RESULT_CODE, SAVE_TEST_PATTERN, BUILD_INFO,      SHOW_PROGRESS, CATCH_SYS_ERRORS,
+        TESTS_TO_RUN,   RANDOM_SEED,       LOG_LEVEL,       REPORT_LEVEL,  REPORT_FORMAT,
+        LOG_FORMAT,     OUTPUT_FORMAT,     DETECT_MEM_LEAK,
     };
 
     // Every text is read (and its argument removed) before any is judged, so
@@ -226,8 +227,7 @@ void init(int* argc, char** argv)
     bool const new_show_progress = parse_switch(text[show_progress_index], false);
     bool const new_catch_sys_errors = parse_switch(text[catch_sys_errors_index], true);
     unsigned const new_random_seed = parse_unsigned(text[random_seed_index], 0);
-    unit_test::log_level const new_log_level
-        = parse_name(text[log_level_index], log_level_names, invalid_log_level);
+    unit_test::log_level const new_log_level = parse_name(text[log_level_index], log_level_names, invalid_log_level);
     unit_test::report_level const new_report_level
         = parse_name(text[report_level_index], report_level_names, INV_REPORT_LEVEL);
     output_format new_report_format = parse_name(text[report_format_index], output_format_names, CLF);
@@ -267,26 +267,83 @@ long interpret_long(const_string from)
     return static_cast<long>(negative ? 0 - res : res);
 }
 
-unit_test::log_level log_level() { return s_log_level; }
-bool no_result_code() { return s_no_result_code; }
-unit_test::report_level report_level() { return s_report_level; }
-const_string test_to_run() { return s_tests_to_run; }
-bool save_pattern() { return s_save_pattern; }
-bool show_build_info() { return s_show_build_info; }
-bool show_progress() { return s_show_progress; }
-bool catch_sys_errors() { return s_catch_sys_errors; }
-output_format report_format() { return s_report_format; }
-output_format log_format() { return s_log_format; }
-long detect_memory_leak() { return s_detect_mem_leaks; }
-unsigned random_seed() { return s_random_seed; }
+unit_test::log_level log_level()
+{
+    return s_log_level;
+}
+bool no_result_code()
+{
+    return s_no_result_code;
+}
+unit_test::report_level report_level()
+{
+    return s_report_level;
+}
+const_string test_to_run()
+{
+    return s_tests_to_run;
+}
+bool save_pattern()
+{
+    return s_save_pattern;
+}
+bool show_build_info()
+{
+    return s_show_build_info;
+}
+bool show_progress()
+{
+    return s_show_progress;
+}
+bool catch_sys_errors()
+{
+    return s_catch_sys_errors;
+}
+output_format report_format()
+{
+    return s_report_format;
+}
+output_format log_format()
+{
+    return s_log_format;
+}
+long detect_memory_leak()
+{
+    return s_detect_mem_leaks;
+}
+unsigned random_seed()
+{
+    return s_random_seed;
+}
 
-const_string log_sink() { return s_log_sink; }
-const_string report_sink() { return s_report_sink; }
-const_string junit_file() { return s_junit_file; }
-color_output_choice color_output() { return s_color_output; }
-bool show_help() { return s_show_help; }
-content_listing list_content() { return s_list_content; }
-const_string shard() { return s_shard; }
+const_string log_sink()
+{
+    return s_log_sink;
+}
+const_string report_sink()
+{
+    return s_report_sink;
+}
+const_string junit_file()
+{
+    return s_junit_file;
+}
+color_output_choice color_output()
+{
+    return s_color_output;
+}
+bool show_help()
+{
+    return s_show_help;
+}
+content_listing list_content()
+{
+    return s_list_content;
+}
+const_string shard()
+{
+    return s_shard;
+}
 
 } // namespace runtime_config
 } // namespace unit_test

@@ -43,8 +43,7 @@ void progress_monitor_t::test_start(counter_t test_cases_amount)
 }
 
 void progress_monitor_t::test_finish()
-{
-}
+{}
 
 void progress_monitor_t::test_aborted()
 {
@@ -53,8 +52,7 @@ void progress_monitor_t::test_aborted()
 }
 
 void progress_monitor_t::test_unit_start(test_unit const&)
-{
-}
+{}
 
 void progress_monitor_t::test_unit_finish(test_unit const& tu, unsigned long)
 {
@@ -70,16 +68,13 @@ void progress_monitor_t::test_unit_skipped(test_unit const& tu)
 }
 
 void progress_monitor_t::test_unit_aborted(test_unit const&)
-{
-}
+{}
 
 void progress_monitor_t::assertion_result(bool)
-{
-}
+{}
 
 void progress_monitor_t::exception_caught(execution_exception const&)
-{
-}
+{}
 
 void progress_monitor_t::set_stream(std::ostream& ostr)
 {

@@ -28,7 +28,10 @@ std::string declared_name(const_string source)
     char const* p = source.begin();
     char const* const end = source.end();
     auto const hex_value = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
     };
     while(p != end) {
         if(*p != '"') {
@@ -42,13 +45,27 @@ std::string declared_name(const_string source)
             }
             char const c = *++p;
             switch(c) {
-            case 'n': name += '\n'; break;
-            case 't': name += '\t'; break;
-            case 'r': name += '\r'; break;
-            case 'a': name += '\a'; break;
-            case 'b': name += '\b'; break;
-            case 'f': name += '\f'; break;
-            case 'v': name += '\v'; break;
+            case 'n':
+                name += '\n';
+                break;
+            case 't':
+                name += '\t';
+                break;
+            case 'r':
+                name += '\r';
+                break;
+            case 'a':
+                name += '\a';
+                break;
+            case 'b':
+                name += '\b';
+                break;
+            case 'f':
+                name += '\f';
+                break;
+            case 'v':
+                name += '\v';
+                break;
             case 'x': {
                 int value = 0;
                 while(p + 1 != end && hex_value(p[1]) >= 0)
@@ -343,7 +360,8 @@ case_declaration::case_declaration(declared_suite* parent, const_string name, vo
 {
     declared_suite& root = declarations();
     (parent ? parent : &root)
-        ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(body), decor, nullptr, std::string()});
+        ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(body), decor, nullptr,
+                                                 std::string()});
 }
 
 generated_declaration::generated_declaration(declared_suite* parent, const_string name, const_string detail,

@@ -151,7 +151,9 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
         counter_t const total = section.assertions_passed + section.assertions_failed;
         print_indent(ostr, m_indent);
         ostr << "Section " << quote() << section.path << ' '
-             << (section.aborted ? "aborted" : section.assertions_failed > 0 ? "failed" : "passed")
+             << (section.aborted                 ? "aborted"
+                 : section.assertions_failed > 0 ? "failed"
+                                                 : "passed")
              << (total > 0 ? " with:" : "") << '\n';
         print_stat_value(ostr, section.assertions_passed, m_indent + 2, total, "assertion", "passed");
         print_stat_value(ostr, section.assertions_failed, m_indent + 2, total, "assertion", "failed");

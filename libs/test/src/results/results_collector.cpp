@@ -119,8 +119,7 @@ results_collector_impl& s_rc_impl()
 
 // A place to stop in a debugger at the first failure of a test case.
 void first_failed_assertion()
-{
-}
+{}
 
 } // namespace
 
@@ -203,12 +202,10 @@ void results_collector_t::test_start(counter_t)
 }
 
 void results_collector_t::test_finish()
-{
-}
+{}
 
 void results_collector_t::test_aborted()
-{
-}
+{}
 
 void results_collector_t::test_unit_start(test_unit const& tu)
 {
@@ -277,8 +274,7 @@ void results_collector_t::assertion_result(bool passed)
 }
 
 void results_collector_t::exception_caught(execution_exception const&)
-{
-}
+{}
 
 void results_collector_t::test_case_skipped(test_unit const& tu, const_string const& reason)
 {

@@ -30,14 +30,13 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
 
     const_string const descr = result_word(tr);
 
-    ostr << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << " result" << attr_value()
-         << descr << " assertions_passed" << attr_value() << tr.p_assertions_passed << " assertions_failed"
-         << attr_value() << tr.p_assertions_failed << " expected_failures" << attr_value() << tr.p_expected_failures;
+    ostr << '<' << tu_type_name(tu) << " name" << attr_value() << tu.p_name.get() << " result" << attr_value() << descr
+         << " assertions_passed" << attr_value() << tr.p_assertions_passed << " assertions_failed" << attr_value()
+         << tr.p_assertions_failed << " expected_failures" << attr_value() << tr.p_expected_failures;
 
     if(tu.p_type == tut_suite) {
-        ostr << " test_cases_passed" << attr_value() << tr.p_test_cases_passed << " test_cases_failed"
-             << attr_value() << tr.p_test_cases_failed << " test_cases_skipped" << attr_value()
-             << tr.p_test_cases_skipped;
+        ostr << " test_cases_passed" << attr_value() << tr.p_test_cases_passed << " test_cases_failed" << attr_value()
+             << tr.p_test_cases_failed << " test_cases_skipped" << attr_value() << tr.p_test_cases_skipped;
     }
 
     const_string const reason = results_collector.skip_reason(tu.p_id);
@@ -48,7 +47,9 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
 
     for(results_collector_t::section_results const& section : results_collector.sections(tu.p_id)) {
         ostr << "<Section name" << attr_value() << section.path << " result" << attr_value()
-             << (section.aborted ? "aborted" : section.assertions_failed > 0 ? "failed" : "passed")
+             << (section.aborted                 ? "aborted"
+                 : section.assertions_failed > 0 ? "failed"
+                                                 : "passed")
              << " assertions_passed" << attr_value() << section.assertions_passed << " assertions_failed"
              << attr_value() << section.assertions_failed << "></Section>";
     }

@@ -20,8 +20,7 @@ bool is_special(char c)
 
 [[noreturn]] void malformed(std::string const& text, std::size_t at, char const* why)
 {
-    throw usage_error("the filter \"" + text + "\" is malformed at character " + std::to_string(at + 1) + ": "
-                      + why);
+    throw usage_error("the filter \"" + text + "\" is malformed at character " + std::to_string(at + 1) + ": " + why);
 }
 
 } // namespace

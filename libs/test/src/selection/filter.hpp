@@ -17,7 +17,7 @@ struct filter_term {
     filter_term() : m_exclude(false), m_label(false) {}
 
     bool m_exclude;
-    bool m_label;                     // @LABEL: m_names holds the label
+    bool m_label;                      // @LABEL: m_names holds the label
     std::vector<name_pattern> m_names; // the path, from below the master suite
 };
 

@@ -21,10 +21,10 @@ public:
 
     struct node {
         test_unit const* m_unit;
-        std::size_t m_parent;               // none for the master suite
-        std::size_t m_depth;                // 0 for the master suite
+        std::size_t m_parent; // none for the master suite
+        std::size_t m_depth;  // 0 for the master suite
         std::vector<std::size_t> m_children;
-        std::size_t m_end;                  // one past the last node of its subtree
+        std::size_t m_end; // one past the last node of its subtree
     };
 
     explicit tree_index(test_suite const& master);

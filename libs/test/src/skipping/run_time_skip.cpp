@@ -19,8 +19,8 @@ void skip_test_case(wrap_stringstream& reason, char const* file_name, std::size_
 {
     namespace log = unit_test::log;
     std::string const text = reason.str();
-    unit_test::unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
-                             << unit_test::log_messages << "Test case \""
+    unit_test::unit_test_log << log::begin() << log::file(file_name) << log::line(line_num) << unit_test::log_messages
+                             << "Test case \""
                              << unit_test::const_string(unit_test::framework::current_test_case().p_name.get())
                              << "\" is skipped" << unit_test::const_string(text.empty() ? "" : ": ")
                              << unit_test::const_string(text) << log::end();

@@ -32,10 +32,22 @@ bool colour_wanted(runtime_config::color_output_choice choice, bool sink_is_term
     return term && *term && std::strcmp(term, "dumb") != 0;
 }
 
-void enable_log_colour(bool on) { s_log_colour = on; }
-void enable_report_colour(bool on) { s_report_colour = on; }
-bool log_colour() { return s_log_colour; }
-bool report_colour() { return s_report_colour; }
+void enable_log_colour(bool on)
+{
+    s_log_colour = on;
+}
+void enable_report_colour(bool on)
+{
+    s_report_colour = on;
+}
+bool log_colour()
+{
+    return s_log_colour;
+}
+bool report_colour()
+{
+    return s_report_colour;
+}
 
 void start(std::ostream& output, colour c)
 {

@@ -16,11 +16,12 @@ namespace orvex {
 namespace unit_test {
 
 test_unit::test_unit(const_string name, test_unit_type t)
-    : p_type(t), p_type_name(t == tut_case ? "case" : "suite"), p_id(INV_TEST_UNIT_ID), p_name(std::string(name.begin(), name.size())),
-      p_timeout(0), p_expected_failures(0), p_disabled(false)
+    : p_type(t), p_type_name(t == tut_case ? "case" : "suite"), p_id(INV_TEST_UNIT_ID),
+      p_name(std::string(name.begin(), name.size())), p_timeout(0), p_expected_failures(0), p_disabled(false)
 {}
 
-test_unit::~test_unit() {}
+test_unit::~test_unit()
+{}
 
 void test_unit::depends_on(test_unit* tu)
 {

@@ -33,10 +33,8 @@ public:
 
     basic_cstring() : m_begin(null_str()), m_end(m_begin) {}
     basic_cstring(pointer s) : m_begin(s ? s : null_str()), m_end(m_begin + traits_type::length(m_begin)) {}
-    basic_cstring(pointer s, size_type length)
-        : m_begin(s ? s : null_str()), m_end(s ? s + length : m_begin) {}
-    basic_cstring(pointer first, pointer last)
-        : m_begin(first ? first : null_str()), m_end(first ? last : m_begin) {}
+    basic_cstring(pointer s, size_type length) : m_begin(s ? s : null_str()), m_end(s ? s + length : m_begin) {}
+    basic_cstring(pointer first, pointer last) : m_begin(first ? first : null_str()), m_end(first ? last : m_begin) {}
     basic_cstring(std_string const& s) : m_begin(s.c_str()), m_end(m_begin + s.size()) {}
 
     basic_cstring& operator=(pointer s) { return *this = basic_cstring(s); }
@@ -144,18 +142,33 @@ template<typename CharT>
 inline bool operator==(basic_cstring<CharT> const& s1, basic_cstring<CharT> const& s2)
 {
     return s1.size() == s2.size()
-        && basic_cstring<CharT>::traits_type::compare(s1.begin(), s2.begin(), s1.size()) == 0;
+           && basic_cstring<CharT>::traits_type::compare(s1.begin(), s2.begin(), s1.size()) == 0;
 }
 template<typename CharT>
-inline bool operator==(basic_cstring<CharT> const& s1, CharT* s2) { return s1 == basic_cstring<CharT>(s2); }
+inline bool operator==(basic_cstring<CharT> const& s1, CharT* s2)
+{
+    return s1 == basic_cstring<CharT>(s2);
+}
 template<typename CharT>
-inline bool operator==(CharT* s1, basic_cstring<CharT> const& s2) { return basic_cstring<CharT>(s1) == s2; }
+inline bool operator==(CharT* s1, basic_cstring<CharT> const& s2)
+{
+    return basic_cstring<CharT>(s1) == s2;
+}
 template<typename CharT>
-inline bool operator!=(basic_cstring<CharT> const& s1, basic_cstring<CharT> const& s2) { return !(s1 == s2); }
+inline bool operator!=(basic_cstring<CharT> const& s1, basic_cstring<CharT> const& s2)
+{
+    return !(s1 == s2);
+}
 template<typename CharT>
-inline bool operator!=(basic_cstring<CharT> const& s1, CharT* s2) { return !(s1 == s2); }
+inline bool operator!=(basic_cstring<CharT> const& s1, CharT* s2)
+{
+    return !(s1 == s2);
+}
 template<typename CharT>
-inline bool operator!=(CharT* s1, basic_cstring<CharT> const& s2) { return !(s1 == s2); }
+inline bool operator!=(CharT* s1, basic_cstring<CharT> const& s2)
+{
+    return !(s1 == s2);
+}
 
 // Length first: a shorter range is less; ranges of equal length compare
 // character by character.

@@ -5,7 +5,8 @@
 namespace orvex {
 namespace unit_test {
 
-template<typename CharT> class basic_cstring;
+template<typename CharT>
+class basic_cstring;
 typedef basic_cstring<char const> const_string;
 typedef const_string const literal_string;
 

@@ -15,10 +15,7 @@ struct case_ins {
     typedef typename std::remove_const<CharT>::type char_type;
 
     // toupper takes the character's value as unsigned char, as the C library requires.
-    static char_type upper(char_type c)
-    {
-        return static_cast<char_type>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    static char_type upper(char_type c) { return static_cast<char_type>(std::toupper(static_cast<unsigned char>(c))); }
 
     static bool eq(char_type c1, char_type c2) { return upper(c1) == upper(c2); }
     static bool lt(char_type c1, char_type c2) { return bcs_signed_value(upper(c1)) < bcs_signed_value(upper(c2)); }
