@@ -4,7 +4,7 @@
 #ifndef ORVEX_TEST_SRC_CI_PREMATURE_EXIT_FILE_HPP
 #define ORVEX_TEST_SRC_CI_PREMATURE_EXIT_FILE_HPP
 
-#include <orvex/test/test_observer.hpp>
+#include <orvex/test/empty_test_observer.hpp>
 
 #include <string>
 
@@ -12,21 +12,12 @@ namespace orvex {
 namespace unit_test {
 namespace ci {
 
-class premature_exit_file : public test_observer {
+class premature_exit_file : public empty_test_observer {
 public:
     explicit premature_exit_file(std::string const& path) : m_path(path) {}
 
     void test_start(counter_t) override;
     void test_finish() override;
-    void test_aborted() override {}
-
-    void test_unit_start(test_unit const&) override {}
-    void test_unit_finish(test_unit const&, unsigned long) override {}
-    void test_unit_skipped(test_unit const&) override {}
-    void test_unit_aborted(test_unit const&) override {}
-
-    void assertion_result(bool) override {}
-    void exception_caught(execution_exception const&) override {}
 
 private:
     std::string m_path;
