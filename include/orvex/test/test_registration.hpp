@@ -5,10 +5,9 @@
 #define ORVEX_TEST_TEST_REGISTRATION_HPP
 
 #include <orvex/test/detail/global_typedef.hpp>
-#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
-#include <string>
-#include <vector>
+#include <iosfwd>
 
 namespace orvex {
 namespace unit_test {
@@ -28,22 +27,40 @@ void run_tree_builders(test_suite& master);
 
 // What a declared test case is given besides its body.
 struct decorations {
-    decorations() : m_expected_failures(0), m_timeout(0), m_disabled(false) {}
+    decorations() : m_expected_failures(0), m_timeout(0), m_disabled(false), m_texts(nullptr) {}
+    decorations(decorations const& other);
+    decorations& operator=(decorations const& other);
+    ~decorations();
+
+    // Dependencies (paths such as "suite/case" below the master suite) and
+    // labels, kept by the library so that this header needs no strings.
+    struct text_lists;
 
     counter_t m_expected_failures;
-    unsigned m_timeout;                   // seconds; 0 means none
-    std::vector<std::string> m_depends_on; // paths such as "suite/case" below the master suite
-    std::vector<std::string> m_labels;
+    unsigned m_timeout; // seconds; 0 means none
     bool m_disabled;
+    text_lists* m_texts; // null while there are none
 };
 
 decorations expected_failures(counter_t count);
 decorations timeout(unsigned seconds);
 // A unit named by its path below the master suite: names joined by '/'.
+decorations depends_on(char const* path);
 decorations depends_on(const_string path);
+template<typename Traits, typename Allocator>
+inline decorations depends_on(std::basic_string<char, Traits, Allocator> const& path)
+{
+    return depends_on(path.c_str());
+}
 
 // A label, for the filter term @LABEL; a suite's units carry its labels.
+decorations label(char const* name);
 decorations label(const_string name);
+template<typename Traits, typename Allocator>
+inline decorations label(std::basic_string<char, Traits, Allocator> const& name)
+{
+    return label(name.c_str());
+}
 // The unit runs only when a filter names it (docs/guide/selecting.md).
 decorations disabled();
 
@@ -57,11 +74,10 @@ namespace ut_detail {
 // parent is the same suite, in every translation unit.
 class declared_suite;
 
-declared_suite* open_declared_suite(declared_suite* parent, const_string name,
-                                    decorations const& decor = decorations());
+declared_suite* open_declared_suite(declared_suite* parent, char const* name, decorations const& decor = decorations());
 
 struct case_declaration {
-    case_declaration(declared_suite* parent, const_string name, void (*body)(),
+    case_declaration(declared_suite* parent, char const* name, void (*body)(),
                      decorations const& decor = decorations());
 };
 

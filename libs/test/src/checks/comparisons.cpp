@@ -1,8 +1,10 @@
 // Comparisons the checks make: C strings by content, the bits that differ,
 // whether a symbol is defined.
 #include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/predicate_result.hpp>
 
 #include <cstring>
+#include <string_view>
 #include <cwchar>
 
 namespace orvex {
@@ -25,6 +27,11 @@ bool is_defined_impl(const_string symbol_name, const_string symbol_value)
     return symbol_name != symbol_value;
 }
 
+bool is_defined_impl(char const* symbol_name, char const* symbol_value)
+{
+    return is_defined_impl(const_string(symbol_name), const_string(symbol_value));
+}
+
 void describe_bit_mismatch(predicate_result& pr, unsigned long long diff)
 {
     wrap_stringstream& msg = pr.message();
@@ -36,6 +43,31 @@ void describe_bit_mismatch(predicate_result& pr, unsigned long long diff)
             separator = ", ";
         }
     }
+}
+
+namespace {
+
+void begin_description(wrap_stringstream& msg, predicate_result const& pr)
+{
+    if(!pr)
+        msg << "; ";
+}
+
+} // namespace
+
+void describe_element_mismatch(predicate_result& pr, std::size_t pos, value_text const& left, value_text const& right)
+{
+    wrap_stringstream& msg = pr.message();
+    begin_description(msg, pr);
+    msg << "mismatch at position " << pos << " [" << std::string_view(left.data(), left.size()) << " != "
+        << std::string_view(right.data(), right.size()) << "]";
+}
+
+void describe_size_mismatch(predicate_result& pr, std::size_t left_size, std::size_t right_size)
+{
+    wrap_stringstream& msg = pr.message();
+    begin_description(msg, pr);
+    msg << "collections size mismatch [" << left_size << " != " << right_size << "]";
 }
 
 } // namespace tt_detail
