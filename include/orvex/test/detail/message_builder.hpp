@@ -70,7 +70,7 @@ template<typename T>
 inline message_builder& operator<<(message_builder& b, T const& value)
 {
     if constexpr(std::is_array<T>::value) {
-        return b << static_cast<typename std::decay<T>::type>(value);
+        return b << static_cast<typename std::decay<T const&>::type>(value);
     } else if constexpr(std::is_pointer<T>::value) {
         typedef typename std::remove_pointer<T>::type pointee;
         typedef typename std::remove_const<pointee>::type character;
