@@ -11,11 +11,12 @@
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
 #include "threads/thread_checks.hpp"
+#include "export.hpp"
 
 #include <iostream>
 #include <stdexcept>
 
-int main(int argc, char* argv[])
+ORVEX_TEST_EXPORT int main(int argc, char* argv[])
 {
     using namespace orvex::unit_test;
 
