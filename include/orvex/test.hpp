@@ -10,4 +10,7 @@
 #include <orvex/test/test_registration.hpp>
 #include <orvex/test/test_tools.hpp>
 
+// Supplied by a program of the single-function form.
+int test_main(int argc, char* argv[]);
+
 #endif
