@@ -19,6 +19,7 @@ set(hidden
   "locate_format_state"
   "tt_detail::count_check"
   "tt_detail::open_entry"
+  "junit::atomic_file"
   "anonymous namespace")
 
 set(failures 0)
