@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <iosfwd>
 #include <type_traits>
-#include <utility>
 
 namespace orvex {
 namespace test_tools {
@@ -43,10 +42,15 @@ struct is_wide_char : std::integral_constant<bool, std::is_same<T, wchar_t>::val
 #endif
                                                     > {};
 
+// std::declval without <utility>: a value of type T, for unevaluated
+// expressions only.
+template<typename T>
+typename std::add_rvalue_reference<T>::type declared_value() noexcept;
+
 template<typename T, typename = void>
 struct has_output_operator : std::false_type {};
 template<typename T>
-struct has_output_operator<T, decltype(void(std::declval<std::ostream&>() << std::declval<T const&>()))>
+struct has_output_operator<T, decltype(void(declared_value<std::ostream&>() << declared_value<T const&>()))>
     : std::true_type {};
 
 // std::wstring and std::wstring_view: wide characters with traits, a
@@ -54,8 +58,8 @@ struct has_output_operator<T, decltype(void(std::declval<std::ostream&>() << std
 template<typename T, typename = void>
 struct is_wide_string : std::false_type {};
 template<typename T>
-struct is_wide_string<T, decltype(void(std::declval<typename T::traits_type>()), void(std::declval<T const&>().data()),
-                                      void(std::declval<T const&>().size()))>
+struct is_wide_string<T, decltype(void(declared_value<typename T::traits_type>()), void(declared_value<T const&>().data()),
+                                      void(declared_value<T const&>().size()))>
     : std::is_same<typename T::traits_type::char_type, wchar_t> {};
 
 template<typename T>
