@@ -8,10 +8,10 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "ci/ci_outputs.hpp"
+#include "export.hpp"
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
 #include "threads/thread_checks.hpp"
-#include "export.hpp"
 
 #include <iostream>
 #include <stdexcept>
