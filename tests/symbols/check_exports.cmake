@@ -13,7 +13,7 @@ set(exported
   " typeinfo for orvex::execution_aborted\n"
   " orvex::unit_test::singleton<orvex::unit_test::unit_test_log_t>::instance[(][)]::the_inst\n"
   " orvex::unit_test::ut_detail::s_quiet_pass\n"
-  " orvex::test_tools::tt_detail::check_texts[(]")
+  " orvex::test_tools::tt_detail::check_with_texts[(]")
 # Declared only in the library's own sources.
 set(hidden
   "locate_format_state"
