@@ -6,14 +6,18 @@ if(NOT rc EQUAL 0)
 endif()
 
 # Declared in public headers: the entry point, the types thrown into test
-# programs, the one instance of a singleton, what inline checks reach.
+# programs, the one instance of a singleton, what inline checks reach; and
+# what the library defines in place of the C library's.
 set(exported
   " main\n"
   " typeinfo for orvex::execution_exception\n"
   " typeinfo for orvex::execution_aborted\n"
   " orvex::unit_test::singleton<orvex::unit_test::unit_test_log_t>::instance[(][)]::the_inst\n"
   " orvex::unit_test::ut_detail::s_quiet_pass\n"
-  " orvex::test_tools::tt_detail::check_with_texts[(]")
+  " orvex::test_tools::tt_detail::check_with_texts[(]"
+  # The monitor's own signal functions, which stand in for the C library's.
+  " sigaction\n"
+  " sigaltstack\n")
 # Declared only in the library's own sources.
 set(hidden
   "locate_format_state"
