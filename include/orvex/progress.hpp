@@ -2,8 +2,12 @@
 #ifndef ORVEX_PROGRESS_HPP
 #define ORVEX_PROGRESS_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <iosfwd>
 #include <string>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 
@@ -16,7 +20,11 @@ public:
     void restart(unsigned long expected_count);
 
     unsigned long operator+=(unsigned long increment);
+    // The count after the step, as operator+= returns it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Weffc++"
     unsigned long operator++() { return operator+=(1); }
+#pragma GCC diagnostic pop
 
     unsigned long count() const { return _count; }
     unsigned long expected_count() const { return _expected_count; }
@@ -39,5 +47,7 @@ private:
 };
 
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -37,6 +37,9 @@ namespace unit_test {
 //                             for the call only.
 //   test_unit_aborted(case)   the body ended early: after exception_caught,
 //                             or after a failed REQUIRE's assertion_result.
+//   test_section_start(case, name), test_section_finish(case, name,
+//   aborted)                  the body enters or leaves a section.
+//   test_case_skipped(case, reason)  the body skipped itself (ORVEX_SKIP).
 //   test_aborted()            after a fatal error, such as a memory access
 //                             violation: the rest of the run is abandoned. Every suite that
 //                             is open still gets its finish, then the run's.

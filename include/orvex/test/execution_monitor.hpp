@@ -4,11 +4,15 @@
 #define ORVEX_TEST_EXECUTION_MONITOR_HPP
 
 #include <orvex/test/detail/execution_aborted.hpp>
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/callback.hpp>
 
 #include <csignal>
 #include <cstddef>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 
@@ -152,5 +156,7 @@ void detect_memory_leak(long mem_leak_alloc_num);
 // The handler of every signal a monitored call catches: jumps back into the
 // innermost monitored call, whichever call installed it. Never returns.
 extern "C" void execution_monitor_signal_handler(int sig);
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

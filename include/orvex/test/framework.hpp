@@ -43,6 +43,11 @@ void run(test_unit const* tu, bool continue_test = true);
 void assertion_result(bool passed);
 void exception_caught(execution_exception const& ex);
 void test_unit_aborted();
+// The running test case ends as skipped, for this reason.
+void test_case_skipped(const_string reason);
+// The running test case entered or left a section (ORVEX_SECTION).
+void section_started(const_string name);
+void section_finished(const_string name, bool aborted);
 
 } // namespace framework
 } // namespace unit_test

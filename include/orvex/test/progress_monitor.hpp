@@ -2,11 +2,15 @@
 #ifndef ORVEX_TEST_PROGRESS_MONITOR_HPP
 #define ORVEX_TEST_PROGRESS_MONITOR_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/progress.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
 
 #include <iosfwd>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -40,5 +44,7 @@ progress_monitor_t& progress_monitor = progress_monitor_t::instance();
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

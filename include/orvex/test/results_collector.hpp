@@ -2,11 +2,18 @@
 #ifndef ORVEX_TEST_RESULTS_COLLECTOR_HPP
 #define ORVEX_TEST_RESULTS_COLLECTOR_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/class_properties.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
+
+#include <string>
+#include <vector>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -50,6 +57,23 @@ public:
 
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const&) override;
+    // A case without failures that skips itself is counted as skipped.
+    void test_case_skipped(test_unit const&, const_string const& reason) override;
+
+    // Why the unit skipped itself at run time; empty when it did not.
+    const_string skip_reason(test_unit_id id) const;
+
+    // The sections a test case ran, in the order it first entered them: the
+    // path of names joined by " / ", and the assertions made inside.
+    struct section_results {
+        std::string path;
+        counter_t assertions_passed;
+        counter_t assertions_failed;
+        bool aborted;
+    };
+    void test_section_start(test_unit const&, const_string const& name) override;
+    void test_section_finish(test_unit const&, const_string const& name, bool aborted) override;
+    std::vector<section_results> const& sections(test_unit_id id) const;
 
     // The record of id; a unit without one gets a cleared record.
     test_results const& results(test_unit_id id) const;
@@ -82,5 +106,7 @@ results_collector_t& results_collector = results_collector_t::instance();
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

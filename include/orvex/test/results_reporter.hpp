@@ -2,10 +2,14 @@
 #ifndef ORVEX_TEST_RESULTS_REPORTER_HPP
 #define ORVEX_TEST_RESULTS_REPORTER_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 
 #include <iosfwd>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -39,5 +43,7 @@ void make_report(report_level l = INV_REPORT_LEVEL, test_unit_id id = INV_TEST_U
 } // namespace results_reporter
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

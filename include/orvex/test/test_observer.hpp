@@ -5,7 +5,12 @@
 #ifndef ORVEX_TEST_TEST_OBSERVER_HPP
 #define ORVEX_TEST_TEST_OBSERVER_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 
@@ -29,11 +34,22 @@ public:
     virtual void assertion_result(bool passed) = 0;
     virtual void exception_caught(execution_exception const&) = 0;
 
+    // The running test case ended itself as skipped (ORVEX_SKIP), for this
+    // reason; its test_unit_finish follows.
+    virtual void test_case_skipped(test_unit const&, const_string const& /*reason*/) {}
+    // The running test case entered or left a section (ORVEX_SECTION); the
+    // path of the open sections is section_depth() and section_name().
+    virtual void test_section_start(test_unit const&, const_string const& /*name*/) {}
+    // `aborted`: a failed REQUIRE or an exception ended the section.
+    virtual void test_section_finish(test_unit const&, const_string const& /*name*/, bool /*aborted*/) {}
+
 protected:
     virtual ~test_observer() {}
 };
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

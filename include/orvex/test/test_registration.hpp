@@ -4,10 +4,22 @@
 #ifndef ORVEX_TEST_TEST_REGISTRATION_HPP
 #define ORVEX_TEST_TEST_REGISTRATION_HPP
 
-#include <orvex/test/detail/global_typedef.hpp>
-#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
+#include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/detail/unique_name.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
+#include <orvex/test/utils/callback.hpp>
+
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
 #include <iosfwd>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -74,11 +86,121 @@ namespace ut_detail {
 // parent is the same suite, in every translation unit.
 class declared_suite;
 
-declared_suite* open_declared_suite(declared_suite* parent, char const* name, decorations const& decor = decorations());
+// `name` is the source text of the macro's name: an identifier as it is,
+// or one or more string literals, whose text is the name.
+declared_suite* open_declared_suite(declared_suite* parent, char const* name,
+                                    decorations const& decor = decorations());
 
 struct case_declaration {
     case_declaration(declared_suite* parent, char const* name, void (*body)(),
                      decorations const& decor = decorations());
+};
+
+// Where the cases of a typed or data-driven declaration go when the tree is
+// made; each is named after the declaration: "name<int>" for the type of
+// that source text, "name[3]" for a row without a name member, "name[text]"
+// for one with.
+class case_sink {
+public:
+    virtual void add_typed(std::size_t type_index, std::size_t type_count, callback0<unused> const& body) = 0;
+    virtual void add_row(std::size_t row_index, callback0<unused> const& body) = 0;
+    virtual void add_named_row(char const* row_name, std::size_t length, callback0<unused> const& body) = 0;
+
+protected:
+    case_sink() = default;
+    case_sink(case_sink const&) = default;
+    case_sink& operator=(case_sink const&) = default;
+    virtual ~case_sink() = default;
+};
+
+// A declaration that makes its cases when the tree is made. `detail` is the
+// source text of the type list of a typed declaration.
+struct generated_declaration {
+    generated_declaration(declared_suite* parent, char const* name, char const* detail, void (*make)(case_sink&),
+                          decorations const& decor = decorations());
+};
+
+template<typename Invoker, typename... Types>
+struct typed_cases {
+    static void make(case_sink& sink)
+    {
+        // One case per type, in the order of the list.
+        std::size_t index = 0;
+        (add_one(sink, index++, callback0<unused>(&Invoker::template run<Types>)), ...);
+    }
+
+private:
+    static void add_one(case_sink& sink, std::size_t index, callback0<unused> const& body)
+    {
+        sink.add_typed(index, sizeof...(Types), body);
+    }
+};
+
+// The rows of a data-driven case: a container as it is, a braced list as a
+// vector.
+template<typename Row>
+inline std::vector<Row> as_rows(std::initializer_list<Row> rows)
+{
+    return std::vector<Row>(rows);
+}
+template<typename Rows>
+inline Rows as_rows(Rows const& rows)
+{
+    return rows;
+}
+
+template<typename Rows>
+struct row_of {
+    typedef typename std::decay<decltype(*std::begin(std::declval<Rows const&>()))>::type type;
+};
+
+// A row's name member: a C string, or a string with data() and size().
+inline void name_text(char const* name, char const*& text, std::size_t& length)
+{
+    text = name;
+    length = name ? std::strlen(name) : 0;
+}
+template<typename Name>
+inline auto name_text(Name const& name, char const*& text, std::size_t& length)
+    -> decltype(void(static_cast<char const*>(name.data())), void(static_cast<std::size_t>(name.size())))
+{
+    text = name.data();
+    length = name.size();
+}
+
+template<typename Row, typename = void>
+struct has_name_member : std::false_type {};
+template<typename Row>
+struct has_name_member<Row, decltype(name_text(std::declval<Row const&>().name, std::declval<char const*&>(),
+                                               std::declval<std::size_t&>()))> : std::true_type {};
+
+template<typename Row>
+struct row_invoker {
+    void operator()() const { m_body(*m_row); }
+    void (*m_body)(Row const&);
+    Row const* m_row;
+};
+
+// The rows are computed once, when the tree is made, and kept for the run.
+template<typename Rows, Rows (*rows)(), void (*body)(typename row_of<Rows>::type const&)>
+struct data_cases {
+    static void make(case_sink& sink)
+    {
+        typedef typename row_of<Rows>::type row_type;
+        static Rows const table = rows();
+        std::size_t index = 0;
+        for(row_type const& row : table) {
+            callback0<unused> const invoke(row_invoker<row_type>{body, &row});
+            if constexpr(has_name_member<row_type>::value) {
+                char const* name = nullptr;
+                std::size_t length = 0;
+                name_text(row.name, name, length);
+                sink.add_named_row(name, length, invoke);
+            } else
+                sink.add_row(index, invoke);
+            ++index;
+        }
+    }
 };
 
 } // namespace ut_detail
@@ -87,58 +209,115 @@ struct case_declaration {
 
 // The suite that declarations at global or user namespace scope go into:
 // the master suite. Each ORVEX_SUITE_BEGIN hides it with its own.
-static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()
+[[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()
 {
     return nullptr;
 }
 
-#define ORVEX_TT_DECLARE_CASE(name, invoker, decor)                                                                 \
-    static ::orvex::unit_test::ut_detail::case_declaration const orvex_tt_##name##_declaration(                      \
-        orvex_tt_current_suite(), #name, &invoker, decor)
+// Declarations are named by a unique identifier of their own (see
+// unique_name.hpp), so that a name may be any text: an identifier or string
+// literals.
 
-// ORVEX_TEST(name) { body }: a test case of the enclosing suite.
-#define ORVEX_TEST_WITH(name, decor)                                                                                 \
-    static void orvex_tt_##name##_body();                                                                             \
-    ORVEX_TT_DECLARE_CASE(name, orvex_tt_##name##_body, decor);                                                      \
-    static void orvex_tt_##name##_body()
+#define ORVEX_TT_DECLARE_CASE(id, name_text, invoker, decor)                                                        \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
+    static ::orvex::unit_test::ut_detail::case_declaration const ORVEX_TT_CAT(id, _declaration)(                      \
+        orvex_tt_current_suite(), name_text, &invoker, decor);                                                        \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
+    static_assert(true, "")
+
+// ORVEX_TEST(name) { body }: a test case of the enclosing suite; the name
+// is an identifier or a string literal ("Basic options").
+#define ORVEX_TT_TEST(id, name_text, decor)                                                                          \
+    static void ORVEX_TT_CAT(id, _body)();                                                                            \
+    ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _body), decor);                                            \
+    static void ORVEX_TT_CAT(id, _body)()
+#define ORVEX_TEST_WITH(name, decor) ORVEX_TT_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, decor)
 
 #define ORVEX_TEST(name) ORVEX_TEST_WITH(name, ::orvex::unit_test::decorations())
 
 // ORVEX_FIXTURE_TEST(name, Fixture) { body }: the body is a member of a
 // class derived from Fixture, run in a fresh object made for this case.
-#define ORVEX_FIXTURE_TEST_WITH(name, fixture, decor)                                                                \
+#define ORVEX_TT_FIXTURE_TEST(id, name_text, fixture, decor)                                                         \
     namespace {                                                                                                       \
-    struct orvex_tt_##name##_fixture : public fixture {                                                               \
+    struct ORVEX_TT_CAT(id, _fixture) : public fixture {                                                              \
         void orvex_tt_test_body();                                                                                    \
     };                                                                                                                \
     }                                                                                                                 \
-    static void orvex_tt_##name##_invoke()                                                                            \
+    static void ORVEX_TT_CAT(id, _invoke)()                                                                           \
     {                                                                                                                 \
-        orvex_tt_##name##_fixture orvex_tt_fixture;                                                                   \
+        ORVEX_TT_CAT(id, _fixture) orvex_tt_fixture;                                                                  \
         orvex_tt_fixture.orvex_tt_test_body();                                                                        \
     }                                                                                                                 \
-    ORVEX_TT_DECLARE_CASE(name, orvex_tt_##name##_invoke, decor);                                                    \
-    void orvex_tt_##name##_fixture::orvex_tt_test_body()
+    ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _invoke), decor);                                          \
+    void ORVEX_TT_CAT(id, _fixture)::orvex_tt_test_body()
+#define ORVEX_FIXTURE_TEST_WITH(name, fixture, decor)                                                                \
+    ORVEX_TT_FIXTURE_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, fixture, decor)
 
 #define ORVEX_FIXTURE_TEST(name, fixture) ORVEX_FIXTURE_TEST_WITH(name, fixture, ::orvex::unit_test::decorations())
 
-// Suites group the declarations between ORVEX_SUITE_BEGIN(name) and
-// ORVEX_SUITE_END(); they nest, and reopen across translation units: the
-// same name under the same parent is the same suite. Within one translation
-// unit a suite is opened once. A suite is a C++ namespace of that name, so
-// its name is an identifier. ORVEX_SUITE_BEGIN_WITH(name, decor) gives the
-// suite labels, disabled() or dependencies; each opening adds its own.
-#define ORVEX_SUITE_BEGIN(name) ORVEX_SUITE_BEGIN_WITH(name, ::orvex::unit_test::decorations())
+// ORVEX_TEMPLATE_TEST(name, T, int, long) { body }: one case per type of
+// the list, named "name<int>", "name<long>"; the body sees the type as T.
+#define ORVEX_TT_TEMPLATE_TEST(id, name_text, types_text, decor, T, ...)                                             \
+    namespace {                                                                                                       \
+    struct ORVEX_TT_CAT(id, _invoker) {                                                                               \
+        template<typename T>                                                                                          \
+        static void run();                                                                                            \
+    };                                                                                                                \
+    }                                                                                                                 \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
+    static ::orvex::unit_test::ut_detail::generated_declaration const ORVEX_TT_CAT(id, _declaration)(                 \
+        orvex_tt_current_suite(), name_text, types_text,                                                              \
+        &::orvex::unit_test::ut_detail::typed_cases<ORVEX_TT_CAT(id, _invoker), __VA_ARGS__>::make, decor);           \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
+    template<typename T>                                                                                              \
+    void ORVEX_TT_CAT(id, _invoker)::run()
+#define ORVEX_TEMPLATE_TEST_WITH(name, decor, T, ...)                                                                \
+    ORVEX_TT_TEMPLATE_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, #__VA_ARGS__, decor, T, __VA_ARGS__)
+#define ORVEX_TEMPLATE_TEST(name, T, ...)                                                                            \
+    ORVEX_TEMPLATE_TEST_WITH(name, ::orvex::unit_test::decorations(), T, __VA_ARGS__)
 
-#define ORVEX_SUITE_BEGIN_WITH(name, decor)                                                                          \
-    namespace name {                                                                                                  \
+// ORVEX_DATA_TEST(name, row, rows) { body }: one case per element of rows
+// (a container, or a braced list of values of one type), which the body
+// sees as `row`. The rows are computed when the tree is made.
+#define ORVEX_TT_DATA_TEST(id, name_text, decor, row, ...)                                                           \
+    static auto ORVEX_TT_CAT(id, _rows)() { return ::orvex::unit_test::ut_detail::as_rows(__VA_ARGS__); }            \
+    typedef ::orvex::unit_test::ut_detail::row_of<decltype(ORVEX_TT_CAT(id, _rows)())>::type ORVEX_TT_CAT(id, _row); \
+    static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const&);                                               \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
+    static ::orvex::unit_test::ut_detail::generated_declaration const ORVEX_TT_CAT(id, _declaration)(                 \
+        orvex_tt_current_suite(), name_text, "",                                                                      \
+        &::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()), &ORVEX_TT_CAT(id, _rows),      \
+                                                   &ORVEX_TT_CAT(id, _body)>::make,                                   \
+        decor);                                                                                                       \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
+    static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const& row)
+#define ORVEX_DATA_TEST_WITH(name, decor, row, ...)                                                                  \
+    ORVEX_TT_DATA_TEST(ORVEX_TT_UNIQUE(orvex_tt_case_), #name, decor, row, __VA_ARGS__)
+#define ORVEX_DATA_TEST(name, row, ...) ORVEX_DATA_TEST_WITH(name, ::orvex::unit_test::decorations(), row, __VA_ARGS__)
+
+// Suites group the declarations between ORVEX_SUITE_BEGIN(name) and
+// ORVEX_SUITE_END(); they nest, and reopen any number of times, in one
+// translation unit or several: the same name under the same parent is the
+// same suite. The name is an identifier or a string literal ("default").
+// The declarations of one opening are in a namespace of their own, so
+// helpers declared there are seen by the cases of that opening.
+// ORVEX_SUITE_BEGIN_WITH(name, decor) gives the suite labels, disabled() or
+// dependencies; each opening adds its own.
+#define ORVEX_TT_SUITE_BEGIN(id, name_text, decor)                                                                  \
+    namespace id {                                                                                                    \
+    ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
-        = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), #name, decor);                 \
-    static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()                            \
+        = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), name_text, decor);            \
+    ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
+    [[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()           \
     {                                                                                                                 \
         return orvex_tt_suite;                                                                                        \
     }
+#define ORVEX_SUITE_BEGIN_WITH(name, decor) ORVEX_TT_SUITE_BEGIN(ORVEX_TT_UNIQUE(orvex_tt_suite_), #name, decor)
+#define ORVEX_SUITE_BEGIN(name) ORVEX_SUITE_BEGIN_WITH(name, ::orvex::unit_test::decorations())
 
 #define ORVEX_SUITE_END() }
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

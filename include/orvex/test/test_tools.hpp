@@ -5,9 +5,14 @@
 #define ORVEX_TEST_TEST_TOOLS_HPP
 
 #include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/detail/check_ordering.hpp>
 #include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/exception_checks.hpp>
 #include <orvex/test/detail/execution_aborted.hpp>
 #include <orvex/test/detail/message_builder.hpp>
+#include <orvex/test/detail/run_time_skip.hpp>
+#include <orvex/test/detail/sections.hpp>
+#include <orvex/test/detail/test_context.hpp>
 #include <orvex/test/detail/value_printers.hpp>
 
 // ---------------------------------------------------------------------------
@@ -38,10 +43,10 @@
 #define ORVEX_MESSAGE(M) ORVEX_TT_MESSAGE(false, M, WARN, MSG_ONLY)
 #define ORVEX_CHECKPOINT(M) ORVEX_TT_MESSAGE(false, M, WARN, SET_CHECKPOINT)
 
-#define ORVEX_TT_EQUAL(TL, L, R, LD, RD) ORVEX_TT_NS::check_equal(L, R, LD, RD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
-#define ORVEX_WARN_EQUAL(L, R) ORVEX_TT_EQUAL(WARN, (L), (R), #L, #R)
-#define ORVEX_CHECK_EQUAL(L, R) ORVEX_TT_EQUAL(CHECK, (L), (R), #L, #R)
-#define ORVEX_REQUIRE_EQUAL(L, R) ORVEX_TT_EQUAL(REQUIRE, (L), (R), #L, #R)
+// The operands may hold unparenthesised commas (see check_ordering.hpp).
+#define ORVEX_WARN_EQUAL(...) ORVEX_TT_COMPARED(WARN, CHECK_EQUAL, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_EQUAL(...) ORVEX_TT_COMPARED(CHECK, CHECK_EQUAL, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_EQUAL(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_EQUAL, #__VA_ARGS__, __VA_ARGS__)
 
 #define ORVEX_TT_CLOSE(TL, L, R, T, LD, RD, TD)                                                                      \
     ORVEX_TT_NS::check_close(L, R, T, LD, RD, TD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
@@ -75,36 +80,35 @@
 #define ORVEX_REQUIRE_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                              \
     ORVEX_TT_EQUAL_COLLECTIONS(REQUIRE, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
 
-// An exception of another type than E is not caught here: it ends the test
-// case like any uncaught exception.
-#define ORVEX_TT_THROW(TL, S, E, ED)                                                                                 \
+// An exception of another type than E fails the check where it stands; a
+// failed REQUIRE inside S still ends the test case.
+#define ORVEX_TT_THROW(TL, S, E, ED, SD)                                                                             \
     do {                                                                                                              \
         bool orvex_tt_thrown = false;                                                                                 \
         try {                                                                                                         \
             S;                                                                                                        \
         } catch(E const&) {                                                                                           \
             orvex_tt_thrown = true;                                                                                   \
+        } catch(::orvex::execution_aborted const&) {                                                                  \
+            throw;                                                                                                    \
+        } catch(...) {                                                                                                \
+            ORVEX_TT_NS::check_other_exception(ED, SD, __FILE__, __LINE__, ORVEX_TT_NS::TL);                          \
+            break;                                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_thrown,                                                                      \
                                 orvex_tt_thrown ? "exception " ED " was thrown"                                       \
                                                 : "expected exception " ED " was not thrown",                         \
                                 __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
-#define ORVEX_WARN_THROW(S, E) ORVEX_TT_THROW(WARN, S, E, #E)
-#define ORVEX_CHECK_THROW(S, E) ORVEX_TT_THROW(CHECK, S, E, #E)
-#define ORVEX_REQUIRE_THROW(S, E) ORVEX_TT_THROW(REQUIRE, S, E, #E)
+#define ORVEX_WARN_THROW(S, E) ORVEX_TT_THROW(WARN, S, E, #E, #S)
+#define ORVEX_CHECK_THROW(S, E) ORVEX_TT_THROW(CHECK, S, E, #E, #S)
+#define ORVEX_REQUIRE_THROW(S, E) ORVEX_TT_THROW(REQUIRE, S, E, #E, #S)
 
 // A failed REQUIRE inside S still ends the test case.
 #define ORVEX_TT_NO_THROW(TL, S, SD)                                                                                 \
     do {                                                                                                              \
         bool orvex_tt_threw = false;                                                                                  \
-        try {                                                                                                         \
-            S;                                                                                                        \
-        } catch(::orvex::execution_aborted const&) {                                                                  \
-            throw;                                                                                                    \
-        } catch(...) {                                                                                                \
-            orvex_tt_threw = true;                                                                                    \
-        }                                                                                                             \
+        ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ORVEX_TT_NS::check_text(!orvex_tt_threw,                                                                      \
                                 orvex_tt_threw ? "unexpected exception thrown by " SD                                 \
                                                : "no exception thrown by " SD,                                        \
@@ -114,13 +118,18 @@
 #define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S, #S)
 #define ORVEX_REQUIRE_NO_THROW(S) ORVEX_TT_NO_THROW(REQUIRE, S, #S)
 
-#define ORVEX_TT_EXCEPTION(TL, S, E, P, ED, PD)                                                                      \
+#define ORVEX_TT_EXCEPTION(TL, S, E, P, ED, PD, SD)                                                                  \
     do {                                                                                                              \
         int orvex_tt_state = 0; /* 0: nothing thrown, 1: P holds, 2: P does not hold */                               \
         try {                                                                                                         \
             S;                                                                                                        \
         } catch(E const& orvex_tt_ex) {                                                                               \
             orvex_tt_state = (P)(orvex_tt_ex) ? 1 : 2;                                                                \
+        } catch(::orvex::execution_aborted const&) {                                                                  \
+            throw;                                                                                                    \
+        } catch(...) {                                                                                                \
+            ORVEX_TT_NS::check_other_exception(ED, SD, __FILE__, __LINE__, ORVEX_TT_NS::TL);                          \
+            break;                                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_state == 1,                                                                  \
                                 orvex_tt_state == 0   ? "expected exception " ED " was not thrown"                    \
@@ -128,9 +137,9 @@
                                                       : "exception " ED " was thrown but does not satisfy " PD,       \
                                 __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
-#define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P, #E, #P)
-#define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P, #E, #P)
-#define ORVEX_REQUIRE_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(REQUIRE, S, E, P, #E, #P)
+#define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P, #E, #P, #S)
+#define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P, #E, #P, #S)
+#define ORVEX_REQUIRE_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(REQUIRE, S, E, P, #E, #P, #S)
 
 // The name, and the expansion behind a two-character lead: an undefined
 // symbol expands to its own name.

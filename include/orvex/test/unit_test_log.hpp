@@ -3,6 +3,8 @@
 #ifndef ORVEX_TEST_UNIT_TEST_LOG_HPP
 #define ORVEX_TEST_UNIT_TEST_LOG_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/test_observer.hpp>
@@ -11,6 +13,8 @@
 
 #include <cstddef>
 #include <iosfwd>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -72,6 +76,8 @@ public:
     void test_unit_start(test_unit const&) override;
     void test_unit_finish(test_unit const&, unsigned long elapsed) override;
     void test_unit_skipped(test_unit const&) override;
+    void test_section_start(test_unit const&, const_string const& name) override;
+    void test_section_finish(test_unit const&, const_string const& name, bool aborted) override;
     void test_unit_aborted(test_unit const&) override;
 
     void assertion_result(bool passed) override;
@@ -111,5 +117,7 @@ unit_test_log_t& unit_test_log = unit_test_log_t::instance();
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

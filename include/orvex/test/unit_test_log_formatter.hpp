@@ -4,6 +4,8 @@
 #ifndef ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 #define ORVEX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -12,13 +14,15 @@
 #include <iosfwd>
 #include <string>
 
+ORVEX_TT_DESIGN_WARNINGS_OFF
+
 namespace orvex {
 namespace unit_test {
 
 class test_unit;
 
 struct log_entry_data {
-    log_entry_data() : m_line(0), m_level(log_nothing) {}
+    log_entry_data() : m_file(), m_line(0), m_level(log_nothing) {}
 
     std::string m_file; // forward slashes only
     std::size_t m_line;
@@ -33,7 +37,7 @@ struct log_entry_data {
 };
 
 struct log_checkpoint_data {
-    log_checkpoint_data() : m_line(0) {}
+    log_checkpoint_data() : m_file(), m_line(0), m_message() {}
 
     std::string m_file;
     std::size_t m_line;
@@ -73,9 +77,17 @@ public:
     virtual void log_entry_start(std::ostream& output, log_entry_data const& entry_data, log_entry_types let) = 0;
     virtual void log_entry_value(std::ostream& output, const_string value) = 0;
     virtual void log_entry_finish(std::ostream& output) = 0;
+
+    // The running test case enters or leaves a section (ORVEX_SECTION);
+    // shown where the test units' own events are. A formatter that does
+    // not override them shows no sections.
+    virtual void section_start(std::ostream& /*output*/, const_string /*name*/) {}
+    virtual void section_finish(std::ostream& /*output*/, const_string /*name*/) {}
 };
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

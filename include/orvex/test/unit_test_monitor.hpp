@@ -3,8 +3,12 @@
 #ifndef ORVEX_TEST_UNIT_TEST_MONITOR_HPP
 #define ORVEX_TEST_UNIT_TEST_MONITOR_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -41,5 +45,7 @@ unit_test_monitor_t& unit_test_monitor = unit_test_monitor_t::instance();
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -2,6 +2,8 @@
 #ifndef ORVEX_TEST_UNIT_TEST_SUITE_HPP
 #define ORVEX_TEST_UNIT_TEST_SUITE_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/callback.hpp>
@@ -9,6 +11,8 @@
 
 #include <string>
 #include <vector>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -141,5 +145,7 @@ test_case* make_test_case(callback0<ut_detail::unused> const& test_func, const_s
                                        #test_function)
 
 #define ORVEX_TEST_SUITE(testsuite_name) (new ::orvex::unit_test::test_suite(testsuite_name))
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -1,7 +1,7 @@
 // A failed REQUIRE of each form ends the test case: nothing after it runs.
 // The first argument names the form; an exception of another type than a
-// THROW or EXCEPTION check expects escapes the check and ends the test case
-// too.
+// THROW or EXCEPTION check expects fails the check like any other failure
+// of it.
 #include <orvex/test/unit_test.hpp>
 
 #include <iostream>
@@ -60,9 +60,9 @@ int test_main(int argc, char* argv[])
     else if(form == "require_in_no_throw")
         ORVEX_CHECK_NO_THROW(ORVEX_REQUIRE(form.empty()));
     else if(form == "other_type_throw")
-        ORVEX_CHECK_THROW(thrower(), std::logic_error);
+        ORVEX_REQUIRE_THROW(thrower(), std::logic_error);
     else if(form == "other_type_exception")
-        ORVEX_CHECK_EXCEPTION(thrower(), std::logic_error, never);
+        ORVEX_REQUIRE_EXCEPTION(thrower(), std::logic_error, never);
 
     std::cout << "not reached\n";
     return 0;

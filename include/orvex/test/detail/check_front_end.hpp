@@ -62,13 +62,32 @@ inline void check_pred(P const& p, char const* descr, char const* file_name, std
     }
 }
 
+// 1 for a C string of char, 2 of wchar_t, 3, 4 and 5 of char16_t, char32_t
+// and char8_t, 0 for anything else.
 template<typename T>
 struct c_string_kind {
     typedef typename print_as<T>::type type;
-    static constexpr int value = std::is_same<type, char const*>::value      ? 1
-                                 : std::is_same<type, wchar_t const*>::value ? 2
-                                                                             : 0;
+    static constexpr int value = std::is_same<type, char const*>::value       ? 1
+                                 : std::is_same<type, wchar_t const*>::value  ? 2
+                                 : std::is_same<type, char16_t const*>::value ? 3
+                                 : std::is_same<type, char32_t const*>::value ? 4
+#if defined(__cpp_char8_t)
+                                 : std::is_same<type, char8_t const*>::value ? 5
+#endif
+                                                                              : 0;
 };
+
+// Two C strings of char16_t, char32_t or char8_t: <0, 0 or >0 as their
+// texts order; a null string orders before any other.
+template<typename Char>
+inline int compare_c_strings(Char const* left, Char const* right)
+{
+    if(!left || !right)
+        return left == right ? 0 : left ? 1 : -1;
+    for(; *left && *left == *right; ++left, ++right) {
+    }
+    return *left == *right ? 0 : *left < *right ? -1 : 1;
+}
 
 // left == right as the plain expression would compare, without the
 // signedness warning its instantiation raises for an operand such as 3.
@@ -81,13 +100,36 @@ inline bool values_equal(Left const& left, Right const& right)
 #pragma GCC diagnostic pop
 }
 
-// Two C strings compare by content, everything else with ==.
+template<typename Left, typename Right>
+inline predicate_result equal_values(Left const& left, Right const& right);
+
+// Two C arrays are equal when they have the same size and equal elements.
+template<typename Left, typename Right>
+inline bool arrays_equal(Left const& left, Right const& right)
+{
+    if constexpr(std::extent<Left>::value != std::extent<Right>::value) {
+        return false;
+    } else {
+        for(std::size_t i = 0; i < std::extent<Left>::value; ++i) {
+            if(!equal_values(left[i], right[i]))
+                return false;
+        }
+        return true;
+    }
+}
+
+// Two C strings compare by content, two C arrays element by element,
+// everything else with ==.
 template<typename Left, typename Right>
 inline predicate_result equal_values(Left const& left, Right const& right)
 {
-    if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
-        return equal_impl(static_cast<typename c_string_kind<Left>::type>(left),
-                          static_cast<typename c_string_kind<Right>::type>(right));
+    typedef typename c_string_kind<Left>::type left_string;
+    if constexpr(c_string_kind<Left>::value >= 3 && c_string_kind<Left>::value == c_string_kind<Right>::value)
+        return compare_c_strings(static_cast<left_string>(left), static_cast<left_string>(right)) == 0;
+    else if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
+        return equal_impl(static_cast<left_string>(left), static_cast<typename c_string_kind<Right>::type>(right));
+    else if constexpr(std::is_array<Left>::value && std::is_array<Right>::value)
+        return predicate_result(arrays_equal(left, right));
     else
         return predicate_result(values_equal(left, right));
 }

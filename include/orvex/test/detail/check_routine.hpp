@@ -24,7 +24,15 @@ enum check_type {
     MSG_ONLY,
     SET_CHECKPOINT,
     CHECK_PRED_WITH_ARGS,
-    CHECK_EQUAL_COLL
+    CHECK_EQUAL_COLL,
+    // The inequality and the orderings, with the texts of CHECK_EQUAL; kept
+    // apart from the kinds above, so that a value just past them stays
+    // outside the enumeration.
+    CHECK_NE = 100,
+    CHECK_LT,
+    CHECK_LE,
+    CHECK_GT,
+    CHECK_GE
 };
 
 enum tool_level { WARN, CHECK, REQUIRE, PASS };

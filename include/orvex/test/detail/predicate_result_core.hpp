@@ -4,8 +4,12 @@
 #ifndef ORVEX_TEST_DETAIL_PREDICATE_RESULT_CORE_HPP
 #define ORVEX_TEST_DETAIL_PREDICATE_RESULT_CORE_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 #include <orvex/test/utils/class_properties.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 
@@ -41,8 +45,12 @@ public:
     bool operator!() const { return !p_predicate_value; }
     explicit operator bool() const { return p_predicate_value; }
 
-    // Replaces the outcome; the message stays.
+    // Replaces the outcome; the message stays. It returns nothing, as it
+    // always has.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Weffc++"
     void operator=(bool pv_) { p_predicate_value.set(pv_); }
+#pragma GCC diagnostic pop
 
     // True while no message stream was requested, whatever it holds.
     bool has_empty_message() const { return !m_message; }
@@ -69,5 +77,7 @@ private:
 
 } // namespace test_tools
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -2,10 +2,14 @@
 #ifndef ORVEX_TEST_DETAIL_QUIET_PASS_HPP
 #define ORVEX_TEST_DETAIL_QUIET_PASS_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
 #include <orvex/test/detail/global_typedef.hpp>
 
 #include <cstddef>
 #include <iosfwd>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
@@ -76,5 +80,7 @@ inline bool pass_quietly(char const* file_name, std::size_t line_num)
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

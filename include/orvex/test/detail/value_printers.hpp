@@ -6,6 +6,8 @@
 #ifndef ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
 #define ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
 
+#include <orvex/test/detail/container_printing.hpp>
+
 #include <cstddef>
 #include <iosfwd>
 #include <type_traits>
@@ -30,17 +32,18 @@ void print_integer(std::ostream& ostr, unsigned long long value);
 void print_text(std::ostream& ostr, char const* text);
 // Wide characters on a narrow stream: characters outside ASCII print as '?'.
 void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
+// Strings of char16_t, char32_t and char8_t, written as UTF-8; a unit that
+// is not part of a valid sequence prints as '?'.
+void print_utf(std::ostream& ostr, char16_t const* value, std::size_t length);
+void print_utf(std::ostream& ostr, char32_t const* value, std::size_t length);
+void print_utf(std::ostream& ostr, char const* value, std::size_t length);
 // A character of a wide type: quoted when it is printable ASCII, else its
 // code in hexadecimal, the way a char prints.
 void print_wide_char(std::ostream& ostr, unsigned long code);
 
+// A character type other than char.
 template<typename T>
-struct is_wide_char : std::integral_constant<bool, std::is_same<T, wchar_t>::value || std::is_same<T, char16_t>::value
-                                                        || std::is_same<T, char32_t>::value
-#if defined(__cpp_char8_t)
-                                                        || std::is_same<T, char8_t>::value
-#endif
-                                                    > {};
+struct is_wide_char : std::integral_constant<bool, is_character<T>::value && !std::is_same<T, char>::value> {};
 
 // std::declval without <utility>: a value of type T, for unevaluated
 // expressions only.
@@ -58,12 +61,26 @@ struct has_output_operator<T, decltype(void(declared_value<std::ostream&>() << d
 template<typename T, typename = void>
 struct is_wide_string : std::false_type {};
 template<typename T>
-struct is_wide_string<T, decltype(void(declared_value<typename T::traits_type>()), void(declared_value<T const&>().data()),
-                                      void(declared_value<T const&>().size()))>
+struct is_wide_string<T, typename make_void<typename T::traits_type, decltype(declared_value<T const&>().data()),
+                                            decltype(declared_value<T const&>().size())>::type>
     : std::is_same<typename T::traits_type::char_type, wchar_t> {};
 
 template<typename T>
 struct print_log_value;
+
+// A string or string view of char16_t, char32_t or char8_t.
+template<typename T, typename = void>
+struct is_utf_string : std::false_type {};
+template<typename T>
+struct is_utf_string<T, typename std::enable_if<is_quoted_string<T>::value && !std::is_pointer<T>::value>::type>
+    : std::integral_constant<bool, !std::is_same<typename T::traits_type::char_type, char>::value
+                                       && !std::is_same<typename T::traits_type::char_type, wchar_t>::value> {};
+
+inline char16_t const* utf_units(char16_t const* units) { return units; }
+inline char32_t const* utf_units(char32_t const* units) { return units; }
+#if defined(__cpp_char8_t)
+inline char const* utf_units(char8_t const* units) { return reinterpret_cast<char const*>(units); }
+#endif
 
 template<>
 struct print_log_value<char> {
@@ -90,12 +107,24 @@ struct print_log_value {
             print_text(ostr, "nullptr");
         else if constexpr(is_wide_string<T>::value)
             print_narrowed(ostr, t.data(), t.size());
+        else if constexpr(is_utf_string<T>::value)
+            print_utf(ostr, utf_units(t.data()), t.size());
+        else if constexpr(std::is_array<T>::value)
+            print_range(ostr, t);
         else if constexpr(std::is_enum<T>::value && !has_output_operator<T>::value)
             print_integer(ostr, static_cast<typename std::conditional<
                                     std::is_signed<typename std::underlying_type<T>::type>::value, long long,
                                     unsigned long long>::type>(t));
         else if constexpr(has_output_operator<T>::value)
             ostr << t;
+        else if constexpr(is_optional<T>::value)
+            print_optional(ostr, t);
+        else if constexpr(std::is_same<T, std::nullopt_t>::value)
+            print_text(ostr, "nullopt");
+        else if constexpr(is_printable_range<T>::value)
+            print_range(ostr, t);
+        else if constexpr(is_tuple_like<T>::value)
+            print_tuple(ostr, t);
         else
             print_text(ostr, "[value without operator<<]");
     }
@@ -113,15 +142,55 @@ template<>
 struct print_log_value<wchar_t const*> {
     void operator()(std::ostream& ostr, wchar_t const* t) const;
 };
+// Other object pointers: their address, as the stream writes it.
+template<>
+struct print_log_value<void const*> {
+    void operator()(std::ostream& ostr, void const* t) const;
+};
+template<>
+struct print_log_value<char16_t const*> {
+    void operator()(std::ostream& ostr, char16_t const* t) const;
+};
+template<>
+struct print_log_value<char32_t const*> {
+    void operator()(std::ostream& ostr, char32_t const* t) const;
+};
+#if defined(__cpp_char8_t)
+// Inline: the library itself may be built without char8_t.
+template<>
+struct print_log_value<char8_t const*> {
+    void operator()(std::ostream& ostr, char8_t const* t) const
+    {
+        if(t)
+            print_utf(ostr, utf_units(t), std::char_traits<char8_t>::length(t));
+        else
+            print_text(ostr, "null string");
+    }
+};
+#endif
 
 // The type a value is printed as: arrays and pointers of characters print
-// as C strings.
+// as C strings; other arrays print their elements; other pointers to
+// objects print as addresses (an unsigned char* is not a string).
 template<typename T>
 struct print_as {
-    typedef typename std::decay<T>::type decayed;
+    typedef typename std::decay<T const>::type decayed;
+    template<typename P, bool = std::is_pointer<P>::value>
+    struct pointer_kind {
+        typedef P type;
+    };
+    template<typename P>
+    struct pointer_kind<P, true> {
+        typedef typename std::remove_pointer<P>::type pointee;
+        typedef typename std::remove_const<pointee>::type unqualified;
+        typedef typename std::conditional<
+            is_character<unqualified>::value, unqualified const*,
+            typename std::conditional<std::is_object<pointee>::value && !std::is_volatile<pointee>::value,
+                                      void const*, P>::type>::type type;
+    };
     typedef typename std::conditional<
-        std::is_same<decayed, char*>::value, char const*,
-        typename std::conditional<std::is_same<decayed, wchar_t*>::value, wchar_t const*, decayed>::type>::type type;
+        std::is_array<T>::value && !is_character<typename std::remove_cv<typename std::remove_extent<T>::type>::type>::value,
+        T, typename pointer_kind<decayed>::type>::type type;
 };
 
 template<typename T>

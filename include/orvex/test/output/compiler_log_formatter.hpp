@@ -26,6 +26,9 @@ public:
     void log_entry_value(std::ostream& output, const_string value) override;
     void log_entry_finish(std::ostream& output) override;
 
+    void section_start(std::ostream& output, const_string name) override;
+    void section_finish(std::ostream& output, const_string name) override;
+
 protected:
     // Location prefix of every located message: file(line): .
     virtual void print_prefix(std::ostream& output, const_string file, std::size_t line);

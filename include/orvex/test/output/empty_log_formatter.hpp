@@ -37,6 +37,8 @@ namespace output {
 //   log_entry_finish(out)      the entry ends; an entry in progress ends
 //                              before a unit's start, finish or skip and
 //                              before an exception is written.
+//   section_start(out, name), section_finish(out, name)  the running case
+//                              enters or leaves a section.
 //   log_exception(out, checkpoint, text)  the monitor caught an exception,
 //                              a fault signal or a time-out in the running
 //                              case; checkpoint holds the last checkpoint, an

@@ -25,6 +25,9 @@ public:
     void log_entry_value(std::ostream& output, const_string value) override;
     void log_entry_finish(std::ostream& output) override;
 
+    void section_start(std::ostream& output, const_string name) override;
+    void section_finish(std::ostream& output, const_string name) override;
+
 private:
     const_string m_curr_tag; // element of the entry in progress
 };

@@ -2,6 +2,10 @@
 #ifndef ORVEX_TEST_UTILS_TRIVIAL_SINGLETON_HPP
 #define ORVEX_TEST_UTILS_TRIVIAL_SINGLETON_HPP
 
+#include <orvex/test/detail/header_warnings.hpp>
+
+ORVEX_TT_DESIGN_WARNINGS_OFF
+
 namespace orvex {
 namespace unit_test {
 
@@ -26,5 +30,7 @@ private:
 
 } // namespace unit_test
 } // namespace orvex
+
+ORVEX_TT_DESIGN_WARNINGS_ON
 
 #endif

@@ -14,7 +14,7 @@ public:
     typedef std::basic_ostringstream<CharT> wrapped_stream;
     typedef std::basic_string<CharT> string_type;
 
-    basic_wrap_stringstream() : m_stream(std::ios_base::out) {}
+    basic_wrap_stringstream() : m_stream(std::ios_base::out), m_str() {}
 
     wrapped_stream& stream() { return m_stream; }
     basic_wrap_stringstream& ref() { return *this; }

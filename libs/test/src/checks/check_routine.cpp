@@ -1,6 +1,8 @@
 // The assertion routine: counts a check, writes its log entry in the words
 // of its kind and level, and aborts the test case after a failed REQUIRE.
 #include "checks/check_steps.hpp"
+#include "context/test_context_text.hpp"
+#include "sections/section_tracker.hpp"
 #include "threads/thread_checks.hpp"
 
 #include <orvex/test/unit_test_log.hpp>
@@ -21,6 +23,30 @@ void log_message_part(predicate_result const& pr)
 {
     if(!pr.has_empty_message())
         unit_test_log << ". " << pr.message();
+}
+
+// The operator of a comparison and the one its failure shows.
+struct comparison_words {
+    char const* holds;
+    char const* fails;
+};
+
+comparison_words words_of_comparison(check_type ct)
+{
+    switch(ct) {
+    case CHECK_NE:
+        return {" != ", " == "};
+    case CHECK_LT:
+        return {" < ", " >= "};
+    case CHECK_LE:
+        return {" <= ", " > "};
+    case CHECK_GT:
+        return {" > ", " <= "};
+    case CHECK_GE:
+        return {" >= ", " < "};
+    default:
+        return {" == ", " != "};
+    }
 }
 
 // Writes `count` texts of args from `first`, every `step`-th one, separated
@@ -72,12 +98,19 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
         log_message_part(pr);
         break;
     case CHECK_EQUAL:
+    case CHECK_NE:
+    case CHECK_LT:
+    case CHECK_LE:
+    case CHECK_GT:
+    case CHECK_GE: {
+        comparison_words const op = words_of_comparison(ct);
         open_entry(file_name, line_num, words.level);
-        unit_test_log << words.prefix << arg(0) << " == " << arg(2) << words.suffix;
+        unit_test_log << words.prefix << arg(0) << op.holds << arg(2) << words.suffix;
         if(!passed)
-            unit_test_log << " [" << arg(1) << " != " << arg(3) << "]";
+            unit_test_log << " [" << arg(1) << op.fails << arg(3) << "]";
         log_message_part(pr);
         break;
+    }
     case CHECK_CLOSE:
         open_entry(file_name, line_num, words.level);
         unit_test_log << "difference between " << arg(0) << "{" << arg(1) << "}"
@@ -123,6 +156,10 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
         return;
     }
 
+    if(!passed && ct != MSG_ONLY) {
+        unit_test_log << const_string(section_note());
+        unit_test_log << const_string(failure_context());
+    }
     unit_test_log << log::end();
     finish_check(tl);
 }
@@ -140,6 +177,11 @@ std::size_t fixed_arg_count(check_type ct)
 {
     switch(ct) {
     case CHECK_EQUAL:
+    case CHECK_NE:
+    case CHECK_LT:
+    case CHECK_LE:
+    case CHECK_GT:
+    case CHECK_GE:
         return 4;
     case CHECK_CLOSE:
         return 6;

@@ -7,6 +7,9 @@
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/predicate_result.hpp>
 
+#include <string>
+#include <vector>
+
 namespace orvex {
 namespace test_tools {
 namespace tt_detail {
@@ -25,6 +28,10 @@ bool words_of(tool_level tl, check_words& words);
 tool_level count_check(bool passed, tool_level tl);
 
 void open_entry(const_string file_name, std::size_t line_num, unit_test::log_level level);
+
+// The source texts of `count` operands that the preprocessor passed as one
+// comma-separated text, each without its surrounding blanks.
+std::vector<std::string> split_arguments(const_string all, std::size_t count);
 
 // A failed REQUIRE aborts the test case once its entry is complete.
 void finish_check(tool_level tl);

@@ -1,5 +1,7 @@
 // A predicate check with arguments: the source text of the arguments split
 // back into one text per argument, each paired with its printed value.
+#include "checks/check_steps.hpp"
+
 #include <orvex/test/detail/check_front_end.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
@@ -14,19 +16,23 @@ namespace tt_detail {
 namespace {
 
 // The texts of a comma-separated argument list: split at the commas outside
-// parentheses and literals, each piece without its surrounding blanks. A
-// quote inside a number (1'000) separates digits and opens no literal.
-std::vector<std::string> split_arguments(const_string all, std::size_t count)
+// brackets and literals, each piece without its surrounding blanks. A quote
+// inside a number (1'000) separates digits and opens no literal. With
+// `angles`, a '<' right after a name opens a template argument list too.
+// Returns how many commas it split at.
+std::size_t split_pieces(const_string all, std::vector<std::string>& pieces, bool angles)
 {
-    std::vector<std::string> pieces(count);
-    std::size_t piece = 0;
+    std::size_t const count = pieces.size();
+    std::size_t piece = 0, splits = 0;
     int depth = 0;
+    int angle_depth = 0;
     char quote = 0;
     bool in_word = false;   // inside an identifier or a number
     bool in_number = false; // ... and it began as a number
     for(char const* p = all.begin(); p != all.end(); ++p) {
         char const ch = *p;
         bool const word_char = std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.';
+        bool const after_name = in_word && !in_number;
         if(quote) {
             if(ch == '\\' && p + 1 != all.end()) {
                 // the escaped character cannot end the literal
@@ -44,15 +50,23 @@ std::vector<std::string> split_arguments(const_string all, std::size_t count)
             // a digit separator
         } else {
             in_word = false;
+            char const next = p + 1 != all.end() ? p[1] : '\0';
             if(ch == '"' || ch == '\'')
                 quote = ch;
-            else if(ch == '(')
+            else if(ch == '(' || ch == '[' || ch == '{')
                 ++depth;
-            else if(ch == ')')
+            else if(ch == ')' || ch == ']' || ch == '}')
                 --depth;
-            else if(ch == ',' && depth == 0 && piece + 1 < count) {
-                ++piece;
-                continue;
+            else if(angles && ch == '<' && after_name && next != '<' && next != '=')
+                ++angle_depth;
+            else if(angles && ch == '>' && angle_depth > 0)
+                --angle_depth;
+            else if(ch == ',' && depth == 0 && angle_depth == 0) {
+                ++splits;
+                if(piece + 1 < count) {
+                    ++piece;
+                    continue;
+                }
             }
         }
         pieces[piece] += ch;
@@ -62,10 +76,22 @@ std::vector<std::string> split_arguments(const_string all, std::size_t count)
         std::size_t const last = text.find_last_not_of(' ');
         text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     }
-    return pieces;
+    return splits;
 }
 
 } // namespace
+
+// Template argument lists are told apart from comparisons only when that
+// gives the right number of pieces.
+std::vector<std::string> split_arguments(const_string all, std::size_t count)
+{
+    std::vector<std::string> pieces(count);
+    if(split_pieces(all, pieces, true) + 1 == count)
+        return pieces;
+    pieces.assign(count, std::string());
+    split_pieces(all, pieces, false);
+    return pieces;
+}
 
 void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
                      std::size_t num_of_args, char const* const* arg_values, char const* file_name,

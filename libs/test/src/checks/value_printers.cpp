@@ -97,6 +97,85 @@ void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length
 
 namespace {
 
+// One code point as UTF-8; a surrogate or a value past U+10FFFF as '?'.
+void put_code_point(std::ostream& ostr, unsigned long code)
+{
+    char bytes[4];
+    std::size_t length = 0;
+    if(code < 0x80) {
+        bytes[length++] = static_cast<char>(code);
+    } else if(code < 0x800) {
+        bytes[length++] = static_cast<char>(0xC0 | (code >> 6));
+        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    } else if(code < 0x10000 && (code < 0xD800 || code > 0xDFFF)) {
+        bytes[length++] = static_cast<char>(0xE0 | (code >> 12));
+        bytes[length++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    } else if(code >= 0x10000 && code <= 0x10FFFF) {
+        bytes[length++] = static_cast<char>(0xF0 | (code >> 18));
+        bytes[length++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        bytes[length++] = '?';
+    }
+    ostr.write(bytes, static_cast<std::streamsize>(length));
+}
+
+template<typename Char>
+std::size_t units_of(Char const* value)
+{
+    std::size_t length = 0;
+    while(value[length])
+        ++length;
+    return length;
+}
+
+} // namespace
+
+void print_utf(std::ostream& ostr, char16_t const* value, std::size_t length)
+{
+    for(std::size_t i = 0; i < length; ++i) {
+        unsigned long const unit = value[i];
+        if(unit >= 0xD800 && unit < 0xDC00 && i + 1 < length && value[i + 1] >= 0xDC00 && value[i + 1] < 0xE000) {
+            put_code_point(ostr, 0x10000 + ((unit - 0xD800) << 10) + (static_cast<unsigned long>(value[i + 1]) - 0xDC00));
+            ++i;
+        } else {
+            put_code_point(ostr, unit);
+        }
+    }
+}
+
+void print_utf(std::ostream& ostr, char32_t const* value, std::size_t length)
+{
+    for(std::size_t i = 0; i < length; ++i)
+        put_code_point(ostr, value[i]);
+}
+
+void print_utf(std::ostream& ostr, char const* value, std::size_t length)
+{
+    ostr.write(value, static_cast<std::streamsize>(length));
+}
+
+void print_log_value<char16_t const*>::operator()(std::ostream& ostr, char16_t const* t) const
+{
+    if(t)
+        print_utf(ostr, t, units_of(t));
+    else
+        ostr << "null string";
+}
+
+void print_log_value<char32_t const*>::operator()(std::ostream& ostr, char32_t const* t) const
+{
+    if(t)
+        print_utf(ostr, t, units_of(t));
+    else
+        ostr << "null string";
+}
+
+
+namespace {
+
 // A character between single quotes when printable, else its code in
 // hexadecimal with the base shown; the flags stay set.
 template<typename Code>
@@ -136,6 +215,22 @@ void print_log_value<wchar_t const*>::operator()(std::ostream& ostr, wchar_t con
     if(!t)
         t = L"null string";
     print_narrowed(ostr, t, std::wcslen(t));
+}
+
+void print_log_value<void const*>::operator()(std::ostream& ostr, void const* t) const
+{
+    ostr << t;
+}
+
+void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void const*), void const* value, bool quoted)
+{
+    std::ios_base::fmtflags const flags = ostr.flags();
+    if(quoted)
+        ostr << '"';
+    printer(ostr, value);
+    if(quoted)
+        ostr << '"';
+    ostr.flags(flags);
 }
 
 } // namespace tt_detail

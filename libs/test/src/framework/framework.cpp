@@ -15,9 +15,11 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "ci/ci_outputs.hpp"
+#include "context/test_context_text.hpp"
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "threads/thread_checks.hpp"
+#include "sections/section_tracker.hpp"
 #include "selection/selection.hpp"
 
 #include <cstdio>
@@ -103,7 +105,16 @@ public:
             m_running.push_back(&tc);
         }
 
-        unit_test_monitor_t::error_level const run_result = unit_test_monitor.execute_and_translate(tc);
+        // The body runs again while a section it reached is still to run;
+        // a fault or a time-out ends the case (its sections did not unwind).
+        test_tools::tt_detail::start_section_run();
+        unit_test_monitor_t::error_level run_result = unit_test_monitor_t::test_ok;
+        do {
+            test_tools::tt_detail::start_section_pass();
+            run_result = unit_test_monitor.execute_and_translate(tc);
+            test_tools::tt_detail::reset_context();
+        } while((run_result == unit_test_monitor_t::test_ok || run_result == unit_test_monitor_t::unexpected_exception)
+                && test_tools::tt_detail::sections_left());
 
         // Processor time in microseconds.
         unsigned long const elapsed
@@ -506,6 +517,27 @@ void test_unit_aborted()
 {
     test_case const& tc = current_test_case();
     s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
+}
+
+void test_case_skipped(const_string reason)
+{
+    ut_detail::library_lock const lock;
+    test_case const& tc = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
+}
+
+void section_started(const_string name)
+{
+    ut_detail::library_lock const lock;
+    test_case const& tc = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.test_section_start(tc, name); });
+}
+
+void section_finished(const_string name, bool aborted)
+{
+    ut_detail::library_lock const lock;
+    test_case const& tc = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.test_section_finish(tc, name, aborted); });
 }
 
 } // namespace framework

@@ -177,6 +177,14 @@ void junit_writer::test_unit_skipped(test_unit const& tu)
         skip(*tc, "skipped with its suite \"" + tu.p_name.get() + "\": " + because);
 }
 
+// A case that skipped itself; a failure before the skip still wins.
+void junit_writer::test_case_skipped(test_unit const&, const_string const& reason)
+{
+    if(m_running_slot == junit_document::no_slot)
+        return;
+    m_record.skip_reason = reason.is_empty() ? std::string("skipped") : std::string(reason.begin(), reason.size());
+}
+
 void junit_writer::skip(test_unit const& tc, std::string const& reason)
 {
     std::size_t const slot = m_document.next_slot_of(tc.p_id);
@@ -227,7 +235,7 @@ void junit_writer::checkpoint_set(log_checkpoint_data const& checkpoint)
     m_document.set_running_checkpoint(m_checkpoint_line);
 }
 
-void junit_writer::exception_logged(execution_exception const& ex)
+void junit_writer::exception_logged(execution_exception const& ex, const_string notes)
 {
     if(m_running_slot == junit_document::no_slot)
         return;
@@ -237,6 +245,7 @@ void junit_writer::exception_logged(execution_exception const& ex)
     problem.type = exception_type(ex);
     problem.text = ex.what().is_empty() ? std::string("uncaught exception, system error or abort requested")
                                         : std::string(ex.what().begin(), ex.what().size());
+    problem.text.append(notes.begin(), notes.size());
     problem.line = "unknown location(0): fatal error: " + problem.text;
     if(!m_checkpoint_line.empty())
         problem.line += '\n' + m_checkpoint_line;

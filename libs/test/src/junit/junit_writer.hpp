@@ -30,6 +30,7 @@ public:
     void test_unit_start(test_unit const& tu) override;
     void test_unit_finish(test_unit const& tu, unsigned long elapsed) override;
     void test_unit_skipped(test_unit const& tu) override;
+    void test_case_skipped(test_unit const& tu, const_string const& reason) override;
     void test_unit_aborted(test_unit const&) override {}
 
     void assertion_result(bool) override {}
@@ -39,7 +40,7 @@ public:
     void error_entry_value(const_string value) override;
     void error_entry_finish() override;
     void checkpoint_set(log_checkpoint_data const& checkpoint) override;
-    void exception_logged(execution_exception const& ex) override;
+    void exception_logged(execution_exception const& ex, const_string notes) override;
 
     // Writes what is known when the run ends otherwise: from a signal
     // handler (async-signal-safe) or at exit.

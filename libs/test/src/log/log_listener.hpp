@@ -26,7 +26,9 @@ public:
     virtual void checkpoint_set(log_checkpoint_data const& checkpoint) = 0;
 
     // The monitor caught ex.
-    virtual void exception_logged(execution_exception const& ex) = 0;
+    // `notes`: what the log adds after the exception's text, the sections
+    // and contexts it left (" (section: a) (context: b)"), or nothing.
+    virtual void exception_logged(execution_exception const& ex, const_string notes) = 0;
 
 protected:
     ~log_entry_listener() = default;

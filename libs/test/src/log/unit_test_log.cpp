@@ -8,12 +8,15 @@
 #include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
 
+#include "context/test_context_text.hpp"
 #include "log/log_listener.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "log/stream_format.hpp"
+#include "sections/section_tracker.hpp"
 
 #include <iostream>
+#include <string>
 #include <memory>
 #include <sstream>
 
@@ -223,6 +226,26 @@ void unit_test_log_t::test_unit_skipped(test_unit const& tu)
     impl.written();
 }
 
+void unit_test_log_t::test_section_start(test_unit const&, const_string const& name)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_log_formatter->section_start(*impl.m_stream, name);
+    impl.written();
+}
+
+void unit_test_log_t::test_section_finish(test_unit const&, const_string const& name, bool)
+{
+    if(!test_unit_events_shown())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_log_formatter->section_finish(*impl.m_stream, name);
+    impl.written();
+}
+
 void unit_test_log_t::test_unit_aborted(test_unit const&)
 {
 }
@@ -238,13 +261,19 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
                                                                                : log_fatal_errors;
     unit_test_log_impl& impl = s_log_impl();
+    std::string const context
+        = test_tools::tt_detail::unwound_section_note() + test_tools::tt_detail::exception_context();
     if(impl.m_listener)
-        impl.m_listener->exception_logged(ex);
+        impl.m_listener->exception_logged(ex, context);
     if(l < impl.m_threshold_level)
         return;
 
     impl.end_entry();
-    impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
+    if(context.empty())
+        impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
+    else
+        impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data,
+                                            std::string(ex.what().begin(), ex.what().size()) + context);
     impl.written();
 }
 

@@ -61,6 +61,16 @@ void xml_log_formatter::test_unit_skipped(std::ostream& output, test_unit const&
            << attr_value() << "yes" << "/>";
 }
 
+void xml_log_formatter::section_start(std::ostream& output, const_string name)
+{
+    output << "<Section name" << attr_value() << name << '>';
+}
+
+void xml_log_formatter::section_finish(std::ostream& output, const_string)
+{
+    output << "</Section>";
+}
+
 void xml_log_formatter::log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,
                                       const_string explanation)
 {

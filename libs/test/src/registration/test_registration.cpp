@@ -6,9 +6,12 @@
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
+#include "checks/check_steps.hpp"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvex {
@@ -56,14 +59,74 @@ decorations::text_lists& texts_of(decorations& decor)
 
 namespace ut_detail {
 
+// The text a declaration names: an identifier as it is written; string
+// literals ("Basic options", "a" "b") as the text they hold, escapes read.
+std::string declared_name(const_string source)
+{
+    if(source.is_empty() || source[0] != '"')
+        return std::string(source.begin(), source.size());
+
+    std::string name;
+    char const* p = source.begin();
+    char const* const end = source.end();
+    auto const hex_value = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    while(p != end) {
+        if(*p != '"') {
+            ++p; // blanks between literals
+            continue;
+        }
+        for(++p; p != end && *p != '"'; ++p) {
+            if(*p != '\\' || p + 1 == end) {
+                name += *p;
+                continue;
+            }
+            char const c = *++p;
+            switch(c) {
+            case 'n': name += '\n'; break;
+            case 't': name += '\t'; break;
+            case 'r': name += '\r'; break;
+            case 'a': name += '\a'; break;
+            case 'b': name += '\b'; break;
+            case 'f': name += '\f'; break;
+            case 'v': name += '\v'; break;
+            case 'x': {
+                int value = 0;
+                while(p + 1 != end && hex_value(p[1]) >= 0)
+                    value = value * 16 + hex_value(*++p);
+                name += static_cast<char>(value);
+                break;
+            }
+            default:
+                if(c >= '0' && c <= '7') {
+                    int value = c - '0';
+                    for(int digits = 1; digits < 3 && p + 1 != end && p[1] >= '0' && p[1] <= '7'; ++digits)
+                        value = value * 8 + (*++p - '0');
+                    name += static_cast<char>(value);
+                } else {
+                    name += c; // \\, \", \', \?
+                }
+            }
+        }
+        if(p != end)
+            ++p; // the closing quote
+    }
+    return name;
+}
+
 class declared_suite {
 public:
-    explicit declared_suite(const_string name) : m_name(name.begin(), name.size()) {}
+    explicit declared_suite(std::string name) : m_name(std::move(name)) {}
 
     struct declared_case {
         std::string m_name;
-        void (*m_body)();
+        callback0<unused> m_body;
         decorations m_decor;
+        // A typed or data-driven declaration: what makes its cases, and the
+        // source text of its type list.
+        void (*m_make)(case_sink&);
+        std::string m_detail;
     };
 
     // A member is either a suite or a case, kept in declaration order.
@@ -72,10 +135,10 @@ public:
         declared_case m_case;
     };
 
-    declared_suite* child_suite(const_string name)
+    declared_suite* child_suite(std::string const& name)
     {
         for(member& m : m_members) {
-            if(m.m_suite && const_string(m.m_suite->m_name) == name)
+            if(m.m_suite && m.m_suite->m_name == name)
                 return m.m_suite;
         }
         m_owned.emplace_back(new declared_suite(name));
@@ -86,13 +149,12 @@ public:
     // What each opening of the suite adds.
     void decorate(decorations const& decor) { m_decor = m_decor * decor; }
 
-    void add_case(const_string name, void (*body)(), decorations const& decor)
-    {
-        m_members.push_back(member{nullptr, declared_case{std::string(name.begin(), name.size()), body, decor}});
-    }
+    void add_case(declared_case c) { m_members.push_back(member{nullptr, std::move(c)}); }
+
+    typedef std::vector<std::pair<test_unit*, std::vector<std::string> const*>> dependent_list;
 
     // Makes the units below `target`, in declaration order.
-    void build(test_suite& target, std::vector<std::pair<test_unit*, std::vector<std::string> const*>>& dependents) const
+    void build(test_suite& target, dependent_list& dependents) const
     {
         for(member const& m : m_members) {
             if(m.m_suite) {
@@ -102,17 +164,17 @@ public:
                 m.m_suite->build(*ts, dependents);
                 target.add(ts);
                 apply_selection_decorations(*ts, m.m_suite->m_decor, dependents);
+            } else if(m.m_case.m_make) {
+                generated_sink sink(target, m.m_case, dependents);
+                m.m_case.m_make(sink);
             } else {
-                test_case* tc = new test_case(m.m_case.m_name, callback0<ut_detail::unused>(m.m_case.m_body));
-                target.add(tc, m.m_case.m_decor.m_expected_failures, m.m_case.m_decor.m_timeout);
-                apply_selection_decorations(*tc, m.m_case.m_decor, dependents);
+                add_test_case(target, m.m_case, m.m_case.m_name, m.m_case.m_body, dependents);
             }
         }
     }
 
     // Labels, disabled() and dependencies, the same for suites and cases.
-    static void apply_selection_decorations(test_unit& tu, decorations const& decor,
-                                            std::vector<std::pair<test_unit*, std::vector<std::string> const*>>& dependents)
+    static void apply_selection_decorations(test_unit& tu, decorations const& decor, dependent_list& dependents)
     {
         if(decor.m_disabled)
             tu.p_disabled.set(true);
@@ -125,6 +187,48 @@ public:
     }
 
 private:
+    static void add_test_case(test_suite& target, declared_case const& decl, std::string const& name,
+                              callback0<unused> const& body, dependent_list& dependents)
+    {
+        test_case* tc = new test_case(name, body);
+        target.add(tc, decl.m_decor.m_expected_failures, decl.m_decor.m_timeout);
+        apply_selection_decorations(*tc, decl.m_decor, dependents);
+    }
+
+    // Adds the cases of a typed or data-driven declaration, named after it.
+    class generated_sink : public case_sink {
+    public:
+        generated_sink(test_suite& target, declared_case const& decl, dependent_list& dependents)
+            : m_target(target), m_decl(decl), m_dependents(dependents)
+        {}
+
+        void add_typed(std::size_t type_index, std::size_t type_count, callback0<unused> const& body) override
+        {
+            if(m_types.size() != type_count)
+                m_types = test_tools::tt_detail::split_arguments(m_decl.m_detail, type_count);
+            add(m_decl.m_name + "<" + m_types[type_index] + ">", body);
+        }
+        void add_row(std::size_t row_index, callback0<unused> const& body) override
+        {
+            add(m_decl.m_name + "[" + std::to_string(row_index) + "]", body);
+        }
+        void add_named_row(char const* row_name, std::size_t length, callback0<unused> const& body) override
+        {
+            add(m_decl.m_name + "[" + std::string(row_name, length) + "]", body);
+        }
+
+    private:
+        void add(std::string const& name, callback0<unused> const& body)
+        {
+            add_test_case(m_target, m_decl, name, body, m_dependents);
+        }
+
+        test_suite& m_target;
+        declared_case const& m_decl;
+        dependent_list& m_dependents;
+        std::vector<std::string> m_types;
+    };
+
     std::string m_name;
     decorations m_decor;
     std::vector<member> m_members;
@@ -166,7 +270,7 @@ test_unit* find_by_path(test_suite& master, std::string const& path)
 }
 
 struct registration_impl {
-    registration_impl() : m_root("") {}
+    registration_impl() : m_root(std::string()) {}
 
     std::vector<tree_builder> m_builders;
     ut_detail::declared_suite m_root;
@@ -289,7 +393,7 @@ namespace ut_detail {
 declared_suite* open_declared_suite(declared_suite* parent, char const* name, decorations const& decor)
 {
     declared_suite& root = declarations();
-    declared_suite* const suite = (parent ? parent : &root)->child_suite(name);
+    declared_suite* const suite = (parent ? parent : &root)->child_suite(declared_name(name));
     suite->decorate(decor);
     return suite;
 }
@@ -297,7 +401,18 @@ declared_suite* open_declared_suite(declared_suite* parent, char const* name, de
 case_declaration::case_declaration(declared_suite* parent, char const* name, void (*body)(), decorations const& decor)
 {
     declared_suite& root = declarations();
-    (parent ? parent : &root)->add_case(name, body, decor);
+    (parent ? parent : &root)
+        ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(body), decor, nullptr, std::string()});
+}
+
+generated_declaration::generated_declaration(declared_suite* parent, char const* name, char const* detail_text,
+                                             void (*make)(case_sink&), decorations const& decor)
+{
+    const_string const detail(detail_text);
+    declared_suite& root = declarations();
+    (parent ? parent : &root)
+        ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,
+                                                 std::string(detail.begin(), detail.size())});
 }
 
 } // namespace ut_detail

@@ -118,6 +118,9 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
 
     if(tr.p_skipped) {
         end_result_colour(ostr, coloured);
+        const_string const reason = results_collector.skip_reason(tu.p_id);
+        if(!reason.is_empty())
+            ostr << ": " << reason;
         ostr << '\n';
         m_indent += 2;
         return;
@@ -142,6 +145,18 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
     print_stat_value(ostr, tr.p_test_cases_skipped, m_indent, total_tc, "test case", "skipped");
 
     ostr << '\n';
+
+    // The sections of a test case, each as a unit of its own below it.
+    for(results_collector_t::section_results const& section : results_collector.sections(tu.p_id)) {
+        counter_t const total = section.assertions_passed + section.assertions_failed;
+        print_indent(ostr, m_indent);
+        ostr << "Section " << quote() << section.path << ' '
+             << (section.aborted ? "aborted" : section.assertions_failed > 0 ? "failed" : "passed")
+             << (total > 0 ? " with:" : "") << '\n';
+        print_stat_value(ostr, section.assertions_passed, m_indent + 2, total, "assertion", "passed");
+        print_stat_value(ostr, section.assertions_failed, m_indent + 2, total, "assertion", "failed");
+        ostr << '\n';
+    }
 }
 
 void plain_report_formatter::test_unit_report_finish(test_unit const&, std::ostream&)

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 
 namespace orvex {
 namespace unit_test {
@@ -28,6 +29,19 @@ struct results_collector_impl {
     std::deque<test_results> m_suite_results;
     std::deque<test_results> m_case_results;
     std::map<test_unit_id, test_results> m_other_results;
+    // The reasons of the cases that skipped themselves.
+    std::map<test_unit_id, std::string> m_skip_reasons;
+    // The sections of the cases that have any.
+    std::map<test_unit_id, std::vector<results_collector_t::section_results>> m_sections;
+    // The open sections of the running case: each one's place in the list
+    // and the case's counts when it started.
+    struct open_section {
+        std::size_t m_index;
+        counter_t m_passed_before;
+        counter_t m_failed_before;
+    };
+    std::vector<std::string> m_open_names;
+    std::vector<open_section> m_open_sections;
 
     // The record of the test case that started last: most lookups of a
     // run are for it.
@@ -90,6 +104,10 @@ struct results_collector_impl {
         m_suite_results.clear();
         m_case_results.clear();
         m_other_results.clear();
+        m_skip_reasons.clear();
+        m_sections.clear();
+        m_open_names.clear();
+        m_open_sections.clear();
     }
 };
 
@@ -200,6 +218,10 @@ void results_collector_t::test_unit_start(test_unit const& tu)
     tr.p_skipped.set(false);
     if(tu.p_type == tut_case)
         ut_detail::set_quiet_pass_counter(&tr.p_assertions_passed.ref());
+    s_rc_impl().m_skip_reasons.erase(tu.p_id);
+    s_rc_impl().m_sections.erase(tu.p_id);
+    s_rc_impl().m_open_names.clear();
+    s_rc_impl().m_open_sections.clear();
 }
 
 void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
@@ -256,6 +278,67 @@ void results_collector_t::assertion_result(bool passed)
 
 void results_collector_t::exception_caught(execution_exception const&)
 {
+}
+
+void results_collector_t::test_case_skipped(test_unit const& tu, const_string const& reason)
+{
+    test_results& tr = s_rc_impl().record(tu.p_id);
+    // A failure before the skip keeps the case failed.
+    if(tr.p_assertions_failed.get() > tr.p_expected_failures.get())
+        return;
+    tr.p_skipped.set(true);
+    s_rc_impl().m_skip_reasons[tu.p_id].assign(reason.begin(), reason.size());
+}
+
+void results_collector_t::test_section_start(test_unit const& tu, const_string const& name)
+{
+    results_collector_impl& impl = s_rc_impl();
+    impl.m_open_names.emplace_back(name.begin(), name.size());
+    std::string path;
+    for(std::string const& open : impl.m_open_names)
+        path += (path.empty() ? "" : " / ") + open;
+    std::vector<section_results>& list = impl.m_sections[tu.p_id];
+    std::size_t index = 0;
+    while(index < list.size() && list[index].path != path)
+        ++index;
+    if(index == list.size())
+        list.push_back(section_results{path, 0, 0, false});
+    // A section's counts are those the case made while it was open (passes
+    // counted inline included).
+    test_results const& tr = impl.record(tu.p_id);
+    impl.m_open_sections.push_back(
+        results_collector_impl::open_section{index, tr.p_assertions_passed.get(), tr.p_assertions_failed.get()});
+}
+
+void results_collector_t::test_section_finish(test_unit const& tu, const_string const&, bool aborted)
+{
+    results_collector_impl& impl = s_rc_impl();
+    if(impl.m_open_sections.empty())
+        return;
+    results_collector_impl::open_section const& open = impl.m_open_sections.back();
+    test_results const& tr = impl.record(tu.p_id);
+    section_results& section = impl.m_sections[tu.p_id][open.m_index];
+    section.assertions_passed += tr.p_assertions_passed.get() - open.m_passed_before;
+    section.assertions_failed += tr.p_assertions_failed.get() - open.m_failed_before;
+    if(aborted)
+        section.aborted = true;
+    impl.m_open_sections.pop_back();
+    impl.m_open_names.pop_back();
+}
+
+std::vector<results_collector_t::section_results> const& results_collector_t::sections(test_unit_id id) const
+{
+    static std::vector<section_results> const none;
+    std::map<test_unit_id, std::vector<section_results>> const& all = s_rc_impl().m_sections;
+    auto const found = all.find(id);
+    return found == all.end() ? none : found->second;
+}
+
+const_string results_collector_t::skip_reason(test_unit_id id) const
+{
+    std::map<test_unit_id, std::string> const& reasons = s_rc_impl().m_skip_reasons;
+    auto const found = reasons.find(id);
+    return found == reasons.end() ? const_string() : const_string(found->second);
 }
 
 test_results const& results_collector_t::results(test_unit_id id) const

@@ -40,7 +40,18 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
              << tr.p_test_cases_skipped;
     }
 
+    const_string const reason = results_collector.skip_reason(tu.p_id);
+    if(!reason.is_empty())
+        ostr << " reason" << attr_value() << reason;
+
     ostr << '>';
+
+    for(results_collector_t::section_results const& section : results_collector.sections(tu.p_id)) {
+        ostr << "<Section name" << attr_value() << section.path << " result" << attr_value()
+             << (section.aborted ? "aborted" : section.assertions_failed > 0 ? "failed" : "passed")
+             << " assertions_passed" << attr_value() << section.assertions_passed << " assertions_failed"
+             << attr_value() << section.assertions_failed << "></Section>";
+    }
 }
 
 void xml_report_formatter::test_unit_report_finish(test_unit const& tu, std::ostream& ostr)

@@ -7,6 +7,7 @@
 #include "selection/filter.hpp"
 #include "selection/help.hpp"
 #include "selection/listing.hpp"
+#include "selection/section_selection.hpp"
 #include "selection/sharding.hpp"
 #include "selection/tree_index.hpp"
 #include "selection/unit_selection.hpp"
@@ -126,6 +127,7 @@ void select_units(test_suite const& master, int argc, char* argv[])
         list_xml(std::cout, tree, selection);
         break;
     case runtime_config::NO_LISTING:
+        select_sections(tree, selection);
         if(!selection.selects_everything()) {
             selection.discount_expected_failures();
             s_running_units = selection.running_units();

@@ -5,6 +5,7 @@
 #include "selection/sharding.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace orvex {
 namespace unit_test {
@@ -54,7 +55,29 @@ void unit_selection::match_path(filter_term const& term, std::size_t n, std::siz
             mark(term, child, child_blocked);
         else if(tu.p_type == tut_suite)
             match_path(term, child, k + 1, child_blocked);
+        else if(names_exactly(term, k + 1))
+            name_sections(term, child, k + 1, child_blocked);
     }
+}
+
+// Whether the first `count` names of the term hold no wildcard: only a path
+// that names a test case exactly goes on into its sections, so that '*'
+// keeps meaning units alone.
+bool unit_selection::names_exactly(filter_term const& term, std::size_t count)
+{
+    return std::none_of(term.m_names.begin(), term.m_names.begin() + static_cast<std::ptrdiff_t>(count),
+                        [](name_pattern const& name) { return name.has_wildcard(); });
+}
+
+// The names past test case n are its sections: an inclusion selects the
+// case, and both kinds choose among its sections as it runs.
+void unit_selection::name_sections(filter_term const& term, std::size_t n, std::size_t first, bool blocked)
+{
+    m_section_terms.push_back(section_term{
+        n, term.m_exclude,
+        std::vector<name_pattern>(term.m_names.begin() + static_cast<std::ptrdiff_t>(first), term.m_names.end())});
+    if(!term.m_exclude)
+        m_state[n] = static_cast<unsigned char>(m_state[n] | (blocked ? left_disabled_flag : sections_flag));
 }
 
 // Marks node n and its subtree for the term; below n a disabled unit is
@@ -101,7 +124,7 @@ void unit_selection::settle()
     std::vector<bool> holds_case(m_tree.size(), false);
     for(std::size_t n = m_tree.size(); n-- > 0;) {
         unsigned char& s = m_state[n];
-        bool const chosen = ((s & included_flag) && !(s & excluded_flag)) || (s & dependency_flag);
+        bool const chosen = ((s & (included_flag | sections_flag)) && !(s & excluded_flag)) || (s & dependency_flag);
         if(is_case(n)) {
             holds_case[n] = true;
             s = static_cast<unsigned char>(chosen ? (s | runs_flag) : (s & ~runs_flag));
@@ -179,7 +202,7 @@ void unit_selection::keep_shard(shard const& s)
         if(place_of_group[g] == tree_index::none)
             place_of_group[g] = groups++;
         if(place_of_group[g] % s.m_count != s.m_index)
-            m_state[n] = static_cast<unsigned char>(m_state[n] & ~(included_flag | dependency_flag));
+            m_state[n] = static_cast<unsigned char>(m_state[n] & ~(included_flag | sections_flag | dependency_flag));
     }
     // Suites keep only what this shard runs; an empty suite goes to the
     // first shard.

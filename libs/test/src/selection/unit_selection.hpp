@@ -6,6 +6,7 @@
 #define ORVEX_TEST_SRC_SELECTION_UNIT_SELECTION_HPP
 
 #include "selection/filter.hpp"
+#include "selection/section_selection.hpp"
 #include "selection/tree_index.hpp"
 #include "selection/walk_filter.hpp"
 
@@ -32,6 +33,11 @@ public:
     bool left_disabled(std::size_t n) const { return (m_state[n] & left_disabled_flag) != 0; }
     bool is_excluded(std::size_t n) const { return (m_state[n] & excluded_flag) != 0; }
     bool is_sharded() const { return m_sharded; }
+    // Whether a running case runs all its sections: a term named it
+    // without sections, or another unit depends on it.
+    bool runs_whole(std::size_t n) const { return (m_state[n] & (included_flag | dependency_flag)) != 0; }
+    // The terms that went past a test case, in the filter's order.
+    std::vector<section_term> const& section_terms() const { return m_section_terms; }
 
     std::size_t selected_cases() const;
     // Disabled cases that the filter reaches and leaves out.
@@ -54,11 +60,14 @@ private:
         left_disabled_flag = 4, // a term reaches it, but it is disabled
         dependency_flag = 8,    // a selected unit depends on it
         runs_flag = 16,
+        sections_flag = 32, // a term selects sections of it
     };
 
     void apply(filter_term const& term);
     void match_path(filter_term const& term, std::size_t n, std::size_t k, bool blocked);
     void mark(filter_term const& term, std::size_t n, bool blocked);
+    static bool names_exactly(filter_term const& term, std::size_t count);
+    void name_sections(filter_term const& term, std::size_t n, std::size_t first, bool blocked);
     bool pull_in(std::size_t n);
     void add_dependencies();
     void settle();
@@ -87,6 +96,7 @@ private:
     tree_index const& m_tree;
     std::vector<unsigned char> m_state;
     std::vector<std::size_t> m_group_parent; // union-find of the cases that must run together
+    std::vector<section_term> m_section_terms;
     bool m_sharded;
 };
 

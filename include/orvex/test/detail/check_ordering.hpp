@@ -1,0 +1,118 @@
+// The comparison checks: ==, !=, <, <=, > and >= with both values printed
+// when the check fails, and operands that may hold unparenthesised commas
+// (std::vector<int>{1, 2}, std::pair<int, int>(1, 2)): the macros hand all
+// of them on to one call, which splits the source text only when the log
+// shows the check.
+#ifndef ORVEX_TEST_DETAIL_CHECK_ORDERING_HPP
+#define ORVEX_TEST_DETAIL_CHECK_ORDERING_HPP
+
+#include <orvex/test/detail/check_front_end.hpp>
+
+#include <cstddef>
+#include <type_traits>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+// Two C strings of the same character type: <0, 0 or >0 as their texts
+// order; a null string orders before any other and equals only itself.
+int compare_c_strings(char const* left, char const* right);
+int compare_c_strings(wchar_t const* left, wchar_t const* right);
+
+// The comparison a check type names, as the plain expression computes it,
+// without the signedness warning its instantiation raises for a literal.
+template<check_type CT, typename Left, typename Right>
+inline bool compare_plain(Left const& left, Right const& right)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+    if constexpr(CT == CHECK_EQUAL)
+        return static_cast<bool>(left == right);
+    else if constexpr(CT == CHECK_NE)
+        return static_cast<bool>(left != right);
+    else if constexpr(CT == CHECK_LT)
+        return static_cast<bool>(left < right);
+    else if constexpr(CT == CHECK_LE)
+        return static_cast<bool>(left <= right);
+    else if constexpr(CT == CHECK_GT)
+        return static_cast<bool>(left > right);
+    else
+        return static_cast<bool>(left >= right);
+#pragma GCC diagnostic pop
+}
+
+// Two C strings compare by content, as in the equality check; everything
+// else with the operator.
+template<check_type CT, typename Left, typename Right>
+inline bool compare_values(Left const& left, Right const& right)
+{
+    if constexpr(CT == CHECK_EQUAL)
+        return static_cast<bool>(equal_values(left, right));
+    else if constexpr(CT == CHECK_NE && std::is_array<Left>::value && std::is_array<Right>::value)
+        return !static_cast<bool>(equal_values(left, right));
+    else if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
+        return compare_plain<CT>(compare_c_strings(static_cast<typename c_string_kind<Left>::type>(left),
+                                                   static_cast<typename c_string_kind<Right>::type>(right)),
+                                 0);
+    else
+        return compare_plain<CT>(left, right);
+}
+
+// Splits `operands` into the two source texts and writes the entry.
+void check_compared_texts(bool passed, char const* operands, value_text const& left_val, value_text const& right_val,
+                          char const* file_name, std::size_t line_num, tool_level tl, check_type ct);
+
+template<typename Left, typename Right>
+ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right const& right, char const* operands,
+                                       char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
+{
+    if(settled_unshown(passed, file_name, line_num, tl))
+        return;
+    value_text left_val, right_val;
+    if(!passed) {
+        print_to_text(left_val, left);
+        print_to_text(right_val, right);
+    }
+    check_compared_texts(passed, operands, left_val, right_val, file_name, line_num, tl, ct);
+}
+
+// The outcome is a plain bool, so that the passing path keeps no result
+// object alive.
+template<check_type CT, typename Left, typename Right>
+inline void check_compared(char const* operands, char const* file_name, std::size_t line_num, tool_level tl,
+                           Left const& left, Right const& right)
+{
+    bool const passed = compare_values<CT>(left, right);
+    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        return;
+    report_compared(passed, left, right, operands, file_name, line_num, tl, CT);
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
+
+// Each user-facing macro turns its operands into text itself, so that the
+// text shows the source and not the expansion.
+#define ORVEX_TT_COMPARED(TL, CT, D, ...)                                                                            \
+    ::orvex::test_tools::tt_detail::check_compared<::orvex::test_tools::tt_detail::CT>(                              \
+        D, __FILE__, __LINE__, ::orvex::test_tools::tt_detail::TL, __VA_ARGS__)
+
+#define ORVEX_WARN_NE(...) ORVEX_TT_COMPARED(WARN, CHECK_NE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_NE(...) ORVEX_TT_COMPARED(CHECK, CHECK_NE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_NE(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_NE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_WARN_LT(...) ORVEX_TT_COMPARED(WARN, CHECK_LT, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_LT(...) ORVEX_TT_COMPARED(CHECK, CHECK_LT, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_LT(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_LT, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_WARN_LE(...) ORVEX_TT_COMPARED(WARN, CHECK_LE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_LE(...) ORVEX_TT_COMPARED(CHECK, CHECK_LE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_LE(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_LE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_WARN_GT(...) ORVEX_TT_COMPARED(WARN, CHECK_GT, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_GT(...) ORVEX_TT_COMPARED(CHECK, CHECK_GT, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_GT(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_GT, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_WARN_GE(...) ORVEX_TT_COMPARED(WARN, CHECK_GE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK_GE(...) ORVEX_TT_COMPARED(CHECK, CHECK_GE, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE_GE(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_GE, #__VA_ARGS__, __VA_ARGS__)
+
+#endif

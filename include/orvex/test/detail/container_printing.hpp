@@ -1,0 +1,137 @@
+// How a check prints a value that has no output operator of its own but is
+// made of values it can print: a range (anything with begin and end: the
+// standard containers, C arrays) as "{ 1, 2, 3 }", cut after its first
+// elements with its size shown; std::optional as its value or "nullopt";
+// std::pair and std::tuple as "(1, 2)". Strings inside them are quoted.
+// Needs no iostreams: the library writes the punctuation and keeps the
+// stream's flags.
+#ifndef ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
+#define ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string_view> // std::begin and std::end
+#include <type_traits>
+#include <utility>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+template<typename T>
+inline void print_value(std::ostream& ostr, T const& t);
+template<typename T>
+void print_value_of(std::ostream& ostr, void const* value);
+void print_text(std::ostream& ostr, char const* text);
+void print_integer(std::ostream& ostr, unsigned long value);
+// Writes one part through `printer` with the stream's flags kept (a
+// character printer may leave it in hexadecimal), between double quotes
+// when `quoted`.
+void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void const*), void const* value, bool quoted);
+
+// How many elements of a range are printed.
+constexpr std::size_t printed_elements = 32;
+
+template<typename T, typename = void>
+struct is_printable_range : std::false_type {};
+template<typename... Types>
+struct make_void {
+    typedef void type;
+};
+// std::pair, std::tuple and anything else with a tuple size (std::array,
+// also a range, prints as one), without including <tuple>.
+template<typename T, typename = void>
+struct is_tuple_like : std::false_type {};
+template<typename T>
+struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>::type> : std::true_type {};
+
+template<typename T>
+struct is_printable_range<T, typename make_void<decltype(std::begin(std::declval<T const&>())),
+                                                decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {};
+
+template<typename T>
+struct is_optional : std::false_type {};
+template<typename T>
+struct is_optional<std::optional<T>> : std::true_type {};
+
+
+template<typename Char>
+struct is_character
+    : std::integral_constant<bool, std::is_same<Char, char>::value || std::is_same<Char, wchar_t>::value
+                                       || std::is_same<Char, char16_t>::value || std::is_same<Char, char32_t>::value
+#if defined(__cpp_char8_t)
+                                       || std::is_same<Char, char8_t>::value
+#endif
+                                       > {};
+
+// The strings and string views of the character types (they have character
+// traits), and pointers to characters.
+template<typename T, typename = void>
+struct is_quoted_string : std::false_type {};
+template<typename T>
+struct is_quoted_string<T, decltype(void(std::declval<typename T::traits_type::char_type>()))>
+    : is_character<typename T::traits_type::char_type> {};
+template<typename Char>
+struct is_quoted_string<Char*, void> : is_character<typename std::remove_const<Char>::type> {};
+
+// A part of a composite value: strings between double quotes.
+template<typename Stream, typename T>
+inline void print_part(Stream& ostr, T const& t)
+{
+    print_part_with(ostr, &print_value_of<T>, static_cast<void const*>(__builtin_addressof(t)),
+                    is_quoted_string<typename std::decay<T>::type>::value);
+}
+
+template<typename Stream, typename Range>
+inline void print_range(Stream& ostr, Range const& range)
+{
+    std::size_t count = 0;
+    for(auto const& element : range) {
+        if(count < printed_elements) {
+            print_text(ostr, count == 0 ? "{ " : ", ");
+            print_part(ostr, element);
+        }
+        ++count;
+    }
+    if(count == 0) {
+        print_text(ostr, "{}");
+    } else if(count > printed_elements) {
+        print_text(ostr, ", ... (");
+        print_integer(ostr, static_cast<unsigned long>(count));
+        print_text(ostr, " elements) }");
+    } else {
+        print_text(ostr, " }");
+    }
+}
+
+template<typename Stream, typename Optional>
+inline void print_optional(Stream& ostr, Optional const& value)
+{
+    if(value)
+        print_part(ostr, *value);
+    else
+        print_text(ostr, "nullopt");
+}
+
+template<typename Stream, typename Tuple, std::size_t... Index>
+inline void print_members(Stream& ostr, Tuple const& value, std::index_sequence<Index...>)
+{
+    // Found by argument-dependent lookup, so that the header needs no <tuple>.
+    using std::get;
+    print_text(ostr, "(");
+    ((print_text(ostr, Index == 0 ? "" : ", "), print_part(ostr, get<Index>(value))), ...);
+    print_text(ostr, ")");
+}
+
+template<typename Stream, typename Tuple>
+inline void print_tuple(Stream& ostr, Tuple const& value)
+{
+    print_members(ostr, value, std::make_index_sequence<std::tuple_size<Tuple>::value>());
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
+
+#endif

@@ -1,0 +1,67 @@
+// The exception checks' failure for an exception of another type than the
+// one expected: the type, demangled, and what the exception says.
+#include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/detail/exception_checks.hpp>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace orvex {
+namespace test_tools {
+namespace tt_detail {
+
+namespace {
+
+std::string demangled(char const* mangled)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> const name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+// The exception being handled: its type and, for the types that carry one,
+// its text.
+std::string current_exception_text()
+{
+    std::type_info const* const type = abi::__cxa_current_exception_type();
+    std::string text = type ? demangled(type->name()) : std::string("an exception of unknown type");
+    try {
+        throw;
+    } catch(std::exception const& ex) {
+        try {
+            text += ": ";
+            text += ex.what();
+        } catch(...) {
+            text += "[what() threw]";
+        }
+    } catch(std::string const& ex) {
+        text = "std::string: " + ex;
+    } catch(char const* ex) {
+        text += ": ";
+        text += ex ? ex : "null string";
+    } catch(...) {
+    }
+    return text;
+}
+
+} // namespace
+
+void check_other_exception(char const* expected_type, char const* statement, char const* file_name,
+                           std::size_t line_num, tool_level tl)
+{
+    if(settled_unshown(false, file_name, line_num, tl))
+        return;
+    std::string const descr
+        = std::string("expected exception ") + expected_type + ", but " + statement + " threw " + current_exception_text();
+    check_with_texts(predicate_result(false), descr, file_name, line_num, tl, CHECK_MSG, 0, nullptr);
+}
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace orvex
