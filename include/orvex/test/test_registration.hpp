@@ -15,9 +15,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <iosfwd>
+#include <new>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
@@ -136,12 +136,49 @@ private:
     }
 };
 
-// The rows of a data-driven case: a container as it is, a braced list as a
-// vector.
+// The rows of a braced list, copied: made once and kept for the run, so it
+// is neither copied nor moved (it is returned as a prvalue only).
 template<typename Row>
-inline std::vector<Row> as_rows(std::initializer_list<Row> rows)
+class row_list {
+public:
+    explicit row_list(std::initializer_list<Row> rows)
+        : m_rows(static_cast<Row*>(::operator new(sizeof(Row) * rows.size()))), m_size(0)
+    {
+        try {
+            for(Row const& row : rows) {
+                ::new(static_cast<void*>(m_rows + m_size)) Row(row);
+                ++m_size;
+            }
+        } catch(...) {
+            destroy();
+            throw;
+        }
+    }
+    ~row_list() { destroy(); }
+    row_list(row_list const&) = delete;
+    row_list& operator=(row_list const&) = delete;
+
+    Row const* begin() const { return m_rows; }
+    Row const* end() const { return m_rows + m_size; }
+
+private:
+    void destroy()
+    {
+        while(m_size > 0)
+            m_rows[--m_size].~Row();
+        ::operator delete(m_rows);
+    }
+
+    Row* m_rows;
+    std::size_t m_size;
+};
+
+// The rows of a data-driven case: a container as it is, a braced list as a
+// row_list.
+template<typename Row>
+inline row_list<Row> as_rows(std::initializer_list<Row> rows)
 {
-    return std::vector<Row>(rows);
+    return row_list<Row>(rows);
 }
 template<typename Rows>
 inline Rows as_rows(Rows const& rows)
@@ -151,7 +188,7 @@ inline Rows as_rows(Rows const& rows)
 
 template<typename Rows>
 struct row_of {
-    typedef typename std::decay<decltype(*std::begin(std::declval<Rows const&>()))>::type type;
+    typedef typename std::decay<decltype(*std::declval<Rows const&>().begin())>::type type;
 };
 
 // A row's name member: a C string, or a string with data() and size().

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
-#include <string_view> // std::begin and std::end
 #include <type_traits>
 #include <utility>
 
@@ -46,9 +45,21 @@ struct is_tuple_like : std::false_type {};
 template<typename T>
 struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>::type> : std::true_type {};
 
+// What a range-for takes: begin and end as members, or found by
+// argument-dependent lookup (C arrays are printed on their own).
+template<typename T, typename = void>
+struct has_free_range : std::false_type {};
 template<typename T>
-struct is_printable_range<T, typename make_void<decltype(std::begin(std::declval<T const&>())),
-                                                decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {};
+struct has_free_range<T, typename make_void<decltype(begin(std::declval<T const&>())),
+                                            decltype(end(std::declval<T const&>()))>::type> : std::true_type {};
+template<typename T, typename = void>
+struct has_member_range : std::false_type {};
+template<typename T>
+struct has_member_range<T, typename make_void<decltype(std::declval<T const&>().begin()),
+                                              decltype(std::declval<T const&>().end())>::type> : std::true_type {};
+template<typename T>
+struct is_printable_range<T, typename std::enable_if<has_member_range<T>::value || has_free_range<T>::value>::type>
+    : std::true_type {};
 
 template<typename T>
 struct is_optional : std::false_type {};

@@ -161,10 +161,14 @@ template<>
 struct print_log_value<char8_t const*> {
     void operator()(std::ostream& ostr, char8_t const* t) const
     {
-        if(t)
-            print_utf(ostr, utf_units(t), std::char_traits<char8_t>::length(t));
-        else
+        if(t) {
+            std::size_t length = 0;
+            while(t[length])
+                ++length;
+            print_utf(ostr, utf_units(t), length);
+        } else {
             print_text(ostr, "null string");
+        }
     }
 };
 #endif
