@@ -1,6 +1,6 @@
 // A first test program: test cases declared where they are written, grouped
 // in a suite, one of them with a fixture. The library supplies main.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <string>
 #include <vector>

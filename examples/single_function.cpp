@@ -1,6 +1,6 @@
 // The smallest form of a test program: one function, test_main, run as one
 // monitored test case. A non-zero result is a failed check.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <stdexcept>
 #include <vector>

@@ -1,5 +1,5 @@
 // Both forms in one program: test_main runs first, then the declared cases.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // Every check macro, failing and passing, one test case per family.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
+#include <orvex/test/predicate_result.hpp>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
 using orvex::test_tools::predicate_result;
 
 int add(int a, int b)

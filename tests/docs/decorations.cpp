@@ -1,5 +1,5 @@
 // Decorations: expected failures, a time limit and a dependency.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 using orvex::unit_test::depends_on;
 using orvex::unit_test::expected_failures;

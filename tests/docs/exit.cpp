@@ -1,5 +1,5 @@
 // A test case that ends the process.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <cstdlib>
 

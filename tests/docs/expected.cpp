@@ -1,5 +1,5 @@
 // A case that expects more failures than it has.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 using orvex::unit_test::expected_failures;
 

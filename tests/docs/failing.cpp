@@ -1,5 +1,5 @@
 // The first test case again, with a bug in the code under test.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 int add(int a, int b)
 {

@@ -1,6 +1,6 @@
 // A first test program. The library supplies main; the program only
 // declares its test cases.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // A small run with something of every kind, to show the log and report
 // formats.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <stdexcept>
 

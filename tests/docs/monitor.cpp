@@ -1,5 +1,5 @@
 // Failures the execution monitor catches in a test case.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <chrono>
 #include <csignal>

@@ -1,5 +1,5 @@
 // The single-function form: test_main is the program's only test case.
-#include <orvex/test/unit_test.hpp>
+#include <orvex/test.hpp>
 
 #include <stdexcept>
 #include <vector>

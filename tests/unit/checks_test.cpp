@@ -193,6 +193,23 @@ TEST(ChecksPrinters, GeneralRule)
     EXPECT_EQ(print_to_string(null_text), "null string");
 }
 
+// A printed value is held by the library: short texts in place, longer ones
+// on the heap, replaced whole when set again.
+TEST(ChecksPrinters, ValueTextOfAnyLength)
+{
+    using orvex::test_tools::tt_detail::print_to_text;
+    using orvex::test_tools::tt_detail::value_text;
+    for(std::size_t length : {std::size_t(0), std::size_t(47), std::size_t(48), std::size_t(1000)}) {
+        std::string const text(length, 'x');
+        value_text printed;
+        print_to_text(printed, text);
+        EXPECT_EQ(std::string(printed.data(), printed.size()), text);
+        EXPECT_EQ(printed.c_str()[length], '\0');
+        print_to_text(printed, 12345);
+        EXPECT_EQ(std::string(printed.c_str()), "12345");
+    }
+}
+
 TEST(ChecksPrinters, FloatingPointIsShortestRoundTrip)
 {
     struct row {

@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_EXECUTION_MONITOR_HPP
 #define ORVEX_TEST_EXECUTION_MONITOR_HPP
 
+#include <orvex/test/detail/execution_aborted.hpp>
 #include <orvex/test/detail/header_warnings.hpp>
 
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -38,10 +39,6 @@ private:
     error_code m_error_code;
     unit_test::const_string m_what;
 };
-
-// Thrown to end a monitored call quietly: whoever throws it has already
-// reported what happened.
-class execution_aborted {};
 
 namespace detail {
 

@@ -8,15 +8,16 @@
 
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/unique_name.hpp>
-#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 #include <orvex/test/utils/callback.hpp>
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
-#include <string>
+#include <iosfwd>
+#include <new>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
@@ -38,22 +39,40 @@ void run_tree_builders(test_suite& master);
 
 // What a declared test case is given besides its body.
 struct decorations {
-    decorations() : m_expected_failures(0), m_timeout(0), m_depends_on(), m_labels(), m_disabled(false) {}
+    decorations() : m_expected_failures(0), m_timeout(0), m_disabled(false), m_texts(nullptr) {}
+    decorations(decorations const& other);
+    decorations& operator=(decorations const& other);
+    ~decorations();
+
+    // Dependencies (paths such as "suite/case" below the master suite) and
+    // labels, kept by the library so that this header needs no strings.
+    struct text_lists;
 
     counter_t m_expected_failures;
-    unsigned m_timeout;                    // seconds; 0 means none
-    std::vector<std::string> m_depends_on; // paths such as "suite/case" below the master suite
-    std::vector<std::string> m_labels;
+    unsigned m_timeout; // seconds; 0 means none
     bool m_disabled;
+    text_lists* m_texts; // null while there are none
 };
 
 decorations expected_failures(counter_t count);
 decorations timeout(unsigned seconds);
 // A unit named by its path below the master suite: names joined by '/'.
+decorations depends_on(char const* path);
 decorations depends_on(const_string path);
+template<typename Traits, typename Allocator>
+inline decorations depends_on(std::basic_string<char, Traits, Allocator> const& path)
+{
+    return depends_on(path.c_str());
+}
 
 // A label, for the filter term @LABEL; a suite's units carry its labels.
+decorations label(char const* name);
 decorations label(const_string name);
+template<typename Traits, typename Allocator>
+inline decorations label(std::basic_string<char, Traits, Allocator> const& name)
+{
+    return label(name.c_str());
+}
 // The unit runs only when a filter names it (docs/guide/selecting.md).
 decorations disabled();
 
@@ -69,11 +88,11 @@ class declared_suite;
 
 // `name` is the source text of the macro's name: an identifier as it is,
 // or one or more string literals, whose text is the name.
-declared_suite* open_declared_suite(declared_suite* parent, const_string name,
+declared_suite* open_declared_suite(declared_suite* parent, char const* name,
                                     decorations const& decor = decorations());
 
 struct case_declaration {
-    case_declaration(declared_suite* parent, const_string name, void (*body)(),
+    case_declaration(declared_suite* parent, char const* name, void (*body)(),
                      decorations const& decor = decorations());
 };
 
@@ -85,7 +104,7 @@ class case_sink {
 public:
     virtual void add_typed(std::size_t type_index, std::size_t type_count, callback0<unused> const& body) = 0;
     virtual void add_row(std::size_t row_index, callback0<unused> const& body) = 0;
-    virtual void add_named_row(const_string row_name, callback0<unused> const& body) = 0;
+    virtual void add_named_row(char const* row_name, std::size_t length, callback0<unused> const& body) = 0;
 
 protected:
     case_sink() = default;
@@ -97,7 +116,7 @@ protected:
 // A declaration that makes its cases when the tree is made. `detail` is the
 // source text of the type list of a typed declaration.
 struct generated_declaration {
-    generated_declaration(declared_suite* parent, const_string name, const_string detail, void (*make)(case_sink&),
+    generated_declaration(declared_suite* parent, char const* name, char const* detail, void (*make)(case_sink&),
                           decorations const& decor = decorations());
 };
 
@@ -117,12 +136,49 @@ private:
     }
 };
 
-// The rows of a data-driven case: a container as it is, a braced list as a
-// vector.
+// The rows of a braced list, copied: made once and kept for the run, so it
+// is neither copied nor moved (it is returned as a prvalue only).
 template<typename Row>
-inline std::vector<Row> as_rows(std::initializer_list<Row> rows)
+class row_list {
+public:
+    explicit row_list(std::initializer_list<Row> rows)
+        : m_rows(static_cast<Row*>(::operator new(sizeof(Row) * rows.size()))), m_size(0)
+    {
+        try {
+            for(Row const& row : rows) {
+                ::new(static_cast<void*>(m_rows + m_size)) Row(row);
+                ++m_size;
+            }
+        } catch(...) {
+            destroy();
+            throw;
+        }
+    }
+    ~row_list() { destroy(); }
+    row_list(row_list const&) = delete;
+    row_list& operator=(row_list const&) = delete;
+
+    Row const* begin() const { return m_rows; }
+    Row const* end() const { return m_rows + m_size; }
+
+private:
+    void destroy()
+    {
+        while(m_size > 0)
+            m_rows[--m_size].~Row();
+        ::operator delete(m_rows);
+    }
+
+    Row* m_rows;
+    std::size_t m_size;
+};
+
+// The rows of a data-driven case: a container as it is, a braced list as a
+// row_list.
+template<typename Row>
+inline row_list<Row> as_rows(std::initializer_list<Row> rows)
 {
-    return std::vector<Row>(rows);
+    return row_list<Row>(rows);
 }
 template<typename Rows>
 inline Rows as_rows(Rows const& rows)
@@ -132,13 +188,28 @@ inline Rows as_rows(Rows const& rows)
 
 template<typename Rows>
 struct row_of {
-    typedef typename std::decay<decltype(*std::begin(std::declval<Rows const&>()))>::type type;
+    typedef typename std::decay<decltype(*std::declval<Rows const&>().begin())>::type type;
 };
+
+// A row's name member: a C string, or a string with data() and size().
+inline void name_text(char const* name, char const*& text, std::size_t& length)
+{
+    text = name;
+    length = name ? std::strlen(name) : 0;
+}
+template<typename Name>
+inline auto name_text(Name const& name, char const*& text, std::size_t& length)
+    -> decltype(void(static_cast<char const*>(name.data())), void(static_cast<std::size_t>(name.size())))
+{
+    text = name.data();
+    length = name.size();
+}
 
 template<typename Row, typename = void>
 struct has_name_member : std::false_type {};
 template<typename Row>
-struct has_name_member<Row, decltype(void(const_string(std::declval<Row const&>().name)))> : std::true_type {};
+struct has_name_member<Row, decltype(name_text(std::declval<Row const&>().name, std::declval<char const*&>(),
+                                               std::declval<std::size_t&>()))> : std::true_type {};
 
 template<typename Row>
 struct row_invoker {
@@ -157,9 +228,12 @@ struct data_cases {
         std::size_t index = 0;
         for(row_type const& row : table) {
             callback0<unused> const invoke(row_invoker<row_type>{body, &row});
-            if constexpr(has_name_member<row_type>::value)
-                sink.add_named_row(const_string(row.name), invoke);
-            else
+            if constexpr(has_name_member<row_type>::value) {
+                char const* name = nullptr;
+                std::size_t length = 0;
+                name_text(row.name, name, length);
+                sink.add_named_row(name, length, invoke);
+            } else
                 sink.add_row(index, invoke);
             ++index;
         }
@@ -251,7 +325,7 @@ struct data_cases {
     static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const&);                                               \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::generated_declaration const ORVEX_TT_CAT(id, _declaration)(                 \
-        orvex_tt_current_suite(), name_text, ::orvex::unit_test::const_string(),                                      \
+        orvex_tt_current_suite(), name_text, "",                                                                      \
         &::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()), &ORVEX_TT_CAT(id, _rows),     \
                                                    &ORVEX_TT_CAT(id, _body)>::make,                                   \
         decor);                                                                                                       \

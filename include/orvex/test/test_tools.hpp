@@ -1,5 +1,6 @@
 // The checks: the one assertion routine, value printers and the ORVEX_ macros
-// by which test code states its checks.
+// by which test code states its checks. Needs no iostreams: messages and
+// printed values are written by the library (see detail/message_builder.hpp).
 #ifndef ORVEX_TEST_TEST_TOOLS_HPP
 #define ORVEX_TEST_TEST_TOOLS_HPP
 
@@ -7,14 +8,12 @@
 #include <orvex/test/detail/check_ordering.hpp>
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/exception_checks.hpp>
+#include <orvex/test/detail/execution_aborted.hpp>
+#include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/run_time_skip.hpp>
 #include <orvex/test/detail/sections.hpp>
 #include <orvex/test/detail/test_context.hpp>
 #include <orvex/test/detail/value_printers.hpp>
-#include <orvex/test/execution_monitor.hpp>
-#include <orvex/test/predicate_result.hpp>
-#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
-#include <orvex/test/utils/wrap_stringstream.hpp>
 
 // ---------------------------------------------------------------------------
 // Check macros, each at the three levels WARN, CHECK and REQUIRE.
@@ -33,8 +32,8 @@
 #define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
 
 #define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                                \
-    ORVEX_TT_NS::check_impl(ORVEX_TT_NS::to_predicate(P), (::orvex::wrap_stringstream().ref() << M), __FILE__,        \
-                            __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT, 0)
+    ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M), __FILE__,   \
+                               __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT)
 #define ORVEX_WARN_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, WARN, CHECK_MSG)
 #define ORVEX_CHECK_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, CHECK, CHECK_MSG)
 #define ORVEX_REQUIRE_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, REQUIRE, CHECK_MSG)

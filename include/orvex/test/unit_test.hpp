@@ -1,11 +1,15 @@
-// The one header a test program needs.
+// The one header a test program needs: everything public, <orvex/test.hpp>
+// (what a test file uses) among it.
 #ifndef ORVEX_TEST_UNIT_TEST_HPP
 #define ORVEX_TEST_UNIT_TEST_HPP
+
+#include <orvex/test.hpp>
 
 #include <orvex/cstdlib.hpp>
 #include <orvex/progress.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/log_level.hpp>
+#include <orvex/test/detail/print_to_string.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>

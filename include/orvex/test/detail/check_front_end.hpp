@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <cstddef>
-#include <string>
 #include <type_traits>
 
 // Keeps the text-building half of a check out of the caller.
@@ -151,10 +150,13 @@ ORVEX_TT_NOINLINE void report_equal(bool passed, Left const& left, Right const& 
     if(settled_unshown(passed, file_name, line_num, tl))
         return;
 
-    std::string const left_val = passed ? std::string() : print_to_string(left);
-    std::string const right_val = passed ? std::string() : print_to_string(right);
+    value_text left_val, right_val;
+    if(!passed) {
+        print_to_text(left_val, left);
+        print_to_text(right_val, right);
+    }
     char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str()};
-    check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_EQUAL, 0, texts);
+    check_with_texts(passed, nullptr, file_name, line_num, tl, CHECK_EQUAL, 0, texts);
 }
 
 // The outcome is a plain bool, so that the passing path keeps no result
@@ -187,12 +189,13 @@ inline void check_close(Left const& left, Right const& right, Tolerance const& t
     if(settled_quietly(passed, file_name, line_num, tl))
         return;
 
-    std::string const left_val = print_to_string(left);
-    std::string const right_val = print_to_string(right);
-    std::string const toler_val = print_to_string(tolerance);
+    value_text left_val, right_val, toler_val;
+    print_to_text(left_val, left);
+    print_to_text(right_val, right);
+    print_to_text(toler_val, tolerance);
     char const* const texts[]
         = {left_descr, left_val.c_str(), right_descr, right_val.c_str(), toler_descr, toler_val.c_str()};
-    check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_CLOSE, 0, texts);
+    check_with_texts(passed, nullptr, file_name, line_num, tl, CHECK_CLOSE, 0, texts);
 }
 
 template<typename Value, typename Tolerance>
@@ -203,10 +206,11 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
     if(settled_quietly(passed, file_name, line_num, tl))
         return;
 
-    std::string const value_val = print_to_string(value);
-    std::string const toler_val = print_to_string(tolerance);
+    value_text value_val, toler_val;
+    print_to_text(value_val, value);
+    print_to_text(toler_val, tolerance);
     char const* const texts[] = {value_descr, value_val.c_str(), toler_descr, toler_val.c_str()};
-    check_with_texts(passed, const_string(), file_name, line_num, tl, CHECK_SMALL, 0, texts);
+    check_with_texts(passed, nullptr, file_name, line_num, tl, CHECK_SMALL, 0, texts);
 }
 
 // Names the set bits of diff, lowest first: "differing bits: 0, 3".
@@ -234,8 +238,14 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
     if(!passed)
         describe_bit_mismatch(pr, diff);
     char const* const texts[] = {left_descr, right_descr};
-    check_with_texts(pr, const_string(), file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, texts);
+    check_with_texts(pr, nullptr, file_name, line_num, tl, CHECK_BITWISE_EQUAL, 0, texts);
 }
+
+// Adds "mismatch at position POS [LEFT != RIGHT]" to the message, after "; "
+// when the result has already failed.
+void describe_element_mismatch(predicate_result& pr, std::size_t pos, value_text const& left, value_text const& right);
+// Adds "collections size mismatch [LEFT != RIGHT]" in the same way.
+void describe_size_mismatch(predicate_result& pr, std::size_t left_size, std::size_t right_size);
 
 // The end of a range may be of another type than its begin (an iterator and
 // a const_iterator, or a sentinel).
@@ -252,9 +262,12 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
         if(!values_equal(*left_begin, *right_begin)) {
             // Each element prints on its own stream: a char printer leaves
             // the stream in hexadecimal.
-            if(describe)
-                pr.message() << (pr ? "" : "; ") << "mismatch at position " << pos << " ["
-                             << print_to_string(*left_begin) << " != " << print_to_string(*right_begin) << "]";
+            if(describe) {
+                value_text left_val, right_val;
+                print_to_text(left_val, *left_begin);
+                print_to_text(right_val, *right_begin);
+                describe_element_mismatch(pr, pos, left_val, right_val);
+            }
             pr = false;
         }
     }
@@ -265,22 +278,21 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
         for(; right_begin != right_end; ++right_begin)
             ++right_size;
         if(describe)
-            pr.message() << (pr ? "" : "; ") << "collections size mismatch [" << left_size << " != " << right_size
-                         << "]";
+            describe_size_mismatch(pr, left_size, right_size);
         pr = false;
     }
     if(settled_quietly(static_cast<bool>(pr), file_name, line_num, tl))
         return;
 
     char const* const texts[] = {descrs[0], descrs[1], descrs[2], descrs[3]};
-    check_with_texts(pr, const_string(), file_name, line_num, tl, CHECK_EQUAL_COLL, 0, texts);
+    check_with_texts(pr, nullptr, file_name, line_num, tl, CHECK_EQUAL_COLL, 0, texts);
 }
 
 // The predicate's arguments are printed only for a failure that is shown.
 // arg_descrs is the source text of all arguments; it is split at the commas
 // outside parentheses and literals, where the preprocessor split them.
 void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
-                     std::size_t num_of_args, std::string const* arg_values, char const* file_name,
+                     std::size_t num_of_args, char const* const* arg_values, char const* file_name,
                      std::size_t line_num, tool_level tl);
 
 template<typename Pred, typename... Args>
@@ -292,8 +304,15 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
     if(settled_quietly(static_cast<bool>(pr), file_name, line_num, tl))
         return;
 
-    std::string const values[] = {(pr ? std::string() : print_to_string(args))...};
-    check_with_args(pr, pred_descr, arg_descrs, sizeof...(Args), values, file_name, line_num, tl);
+    value_text values[sizeof...(Args)];
+    if(!pr) {
+        std::size_t i = 0;
+        (print_to_text(values[i++], args), ...);
+    }
+    char const* texts[sizeof...(Args)];
+    for(std::size_t i = 0; i < sizeof...(Args); ++i)
+        texts[i] = values[i].c_str();
+    check_with_args(pr, pred_descr, arg_descrs, sizeof...(Args), texts, file_name, line_num, tl);
 }
 
 } // namespace tt_detail

@@ -9,7 +9,7 @@
 #include <orvex/test/detail/check_front_end.hpp>
 
 #include <cstddef>
-#include <string>
+#include <type_traits>
 
 namespace orvex {
 namespace test_tools {
@@ -60,7 +60,7 @@ inline bool compare_values(Left const& left, Right const& right)
 }
 
 // Splits `operands` into the two source texts and writes the entry.
-void check_compared_texts(bool passed, char const* operands, std::string const& left_val, std::string const& right_val,
+void check_compared_texts(bool passed, char const* operands, value_text const& left_val, value_text const& right_val,
                           char const* file_name, std::size_t line_num, tool_level tl, check_type ct);
 
 template<typename Left, typename Right>
@@ -69,8 +69,12 @@ ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right cons
 {
     if(settled_unshown(passed, file_name, line_num, tl))
         return;
-    check_compared_texts(passed, operands, passed ? std::string() : print_to_string(left),
-                         passed ? std::string() : print_to_string(right), file_name, line_num, tl, ct);
+    value_text left_val, right_val;
+    if(!passed) {
+        print_to_text(left_val, left);
+        print_to_text(right_val, right);
+    }
+    check_compared_texts(passed, operands, left_val, right_val, file_name, line_num, tl, ct);
 }
 
 // The outcome is a plain bool, so that the passing path keeps no result

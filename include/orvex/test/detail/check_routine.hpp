@@ -3,9 +3,8 @@
 #ifndef ORVEX_TEST_DETAIL_CHECK_ROUTINE_HPP
 #define ORVEX_TEST_DETAIL_CHECK_ROUTINE_HPP
 
-#include <orvex/test/predicate_result.hpp>
-#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
-#include <orvex/test/utils/wrap_stringstream.hpp>
+#include <orvex/test/detail/predicate_result_core.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
 #include <cstddef>
 
@@ -50,10 +49,16 @@ void check_with_texts(predicate_result const& pr, unit_test::const_string descr,
                       std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args,
                       char const* const* args);
 
+// check_with_texts for callers that hold no const_string: a null description
+// is an empty one.
+void check_with_texts(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
+                      tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args);
+
 predicate_result equal_impl(char const* left, char const* right);
 predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
 
 bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value);
+bool is_defined_impl(char const* symbol_name, char const* symbol_value);
 
 } // namespace tt_detail
 } // namespace test_tools

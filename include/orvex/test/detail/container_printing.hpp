@@ -3,13 +3,14 @@
 // standard containers, C arrays) as "{ 1, 2, 3 }", cut after its first
 // elements with its size shown; std::optional as its value or "nullopt";
 // std::pair and std::tuple as "(1, 2)". Strings inside them are quoted.
+// Needs no iostreams: the library writes the punctuation and keeps the
+// stream's flags.
 #ifndef ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
 #define ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
 
 #include <cstddef>
 #include <iosfwd>
 #include <optional>
-#include <string_view> // std::begin and std::end
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +20,14 @@ namespace tt_detail {
 
 template<typename T>
 inline void print_value(std::ostream& ostr, T const& t);
+template<typename T>
+void print_value_of(std::ostream& ostr, void const* value);
+void print_text(std::ostream& ostr, char const* text);
+void print_integer(std::ostream& ostr, unsigned long value);
+// Writes one part through `printer` with the stream's flags kept (a
+// character printer may leave it in hexadecimal), between double quotes
+// when `quoted`.
+void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void const*), void const* value, bool quoted);
 
 // How many elements of a range are printed.
 constexpr std::size_t printed_elements = 32;
@@ -36,10 +45,23 @@ struct is_tuple_like : std::false_type {};
 template<typename T>
 struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>::type> : std::true_type {};
 
+// What a range-for takes: begin and end as members, or found by
+// argument-dependent lookup (C arrays are printed on their own).
+template<typename T, typename = void>
+struct has_free_range : std::false_type {};
 template<typename T>
-struct is_printable_range<T, typename make_void<decltype(std::begin(std::declval<T const&>())),
-                                                decltype(std::end(std::declval<T const&>()))>::type> : std::true_type {
-};
+struct has_free_range<
+    T, typename make_void<decltype(begin(std::declval<T const&>())), decltype(end(std::declval<T const&>()))>::type>
+    : std::true_type {};
+template<typename T, typename = void>
+struct has_member_range : std::false_type {};
+template<typename T>
+struct has_member_range<
+    T, typename make_void<decltype(std::declval<T const&>().begin()), decltype(std::declval<T const&>().end())>::type>
+    : std::true_type {};
+template<typename T>
+struct is_printable_range<T, typename std::enable_if<has_member_range<T>::value || has_free_range<T>::value>::type>
+    : std::true_type {};
 
 template<typename T>
 struct is_optional : std::false_type {};
@@ -67,20 +89,12 @@ struct is_quoted_string<T, decltype(void(std::declval<typename T::traits_type::c
 template<typename Char>
 struct is_quoted_string<Char*, void> : is_character<typename std::remove_const<Char>::type> {};
 
-// A part of a composite value: strings between double quotes; the stream's
-// flags are kept, since a character printer may leave it in hexadecimal.
+// A part of a composite value: strings between double quotes.
 template<typename Stream, typename T>
 inline void print_part(Stream& ostr, T const& t)
 {
-    typename Stream::fmtflags const flags = ostr.flags();
-    if constexpr(is_quoted_string<typename std::decay<T>::type>::value) {
-        ostr << '"';
-        print_value(ostr, t);
-        ostr << '"';
-    } else {
-        print_value(ostr, t);
-    }
-    ostr.flags(flags);
+    print_part_with(ostr, &print_value_of<T>, static_cast<void const*>(__builtin_addressof(t)),
+                    is_quoted_string<typename std::decay<T>::type>::value);
 }
 
 template<typename Stream, typename Range>
@@ -89,17 +103,20 @@ inline void print_range(Stream& ostr, Range const& range)
     std::size_t count = 0;
     for(auto const& element : range) {
         if(count < printed_elements) {
-            ostr << (count == 0 ? "{ " : ", ");
+            print_text(ostr, count == 0 ? "{ " : ", ");
             print_part(ostr, element);
         }
         ++count;
     }
-    if(count == 0)
-        ostr << "{}";
-    else if(count > printed_elements)
-        ostr << ", ... (" << count << " elements) }";
-    else
-        ostr << " }";
+    if(count == 0) {
+        print_text(ostr, "{}");
+    } else if(count > printed_elements) {
+        print_text(ostr, ", ... (");
+        print_integer(ostr, static_cast<unsigned long>(count));
+        print_text(ostr, " elements) }");
+    } else {
+        print_text(ostr, " }");
+    }
 }
 
 template<typename Stream, typename Optional>
@@ -108,7 +125,7 @@ inline void print_optional(Stream& ostr, Optional const& value)
     if(value)
         print_part(ostr, *value);
     else
-        ostr << "nullopt";
+        print_text(ostr, "nullopt");
 }
 
 template<typename Stream, typename Tuple, std::size_t... Index>
@@ -116,9 +133,9 @@ inline void print_members(Stream& ostr, Tuple const& value, std::index_sequence<
 {
     // Found by argument-dependent lookup, so that the header needs no <tuple>.
     using std::get;
-    ostr << '(';
-    ((ostr << (Index == 0 ? "" : ", "), print_part(ostr, get<Index>(value))), ...);
-    ostr << ')';
+    print_text(ostr, "(");
+    ((print_text(ostr, Index == 0 ? "" : ", "), print_part(ostr, get<Index>(value))), ...);
+    print_text(ostr, ")");
 }
 
 template<typename Stream, typename Tuple>

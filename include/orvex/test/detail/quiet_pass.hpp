@@ -7,7 +7,7 @@
 #include <orvex/test/detail/global_typedef.hpp>
 
 #include <cstddef>
-#include <ios>
+#include <iosfwd>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
@@ -15,21 +15,30 @@ namespace orvex {
 namespace unit_test {
 namespace ut_detail {
 
+// The bytes of a stream's format state (precision, width, flags) as they lie
+// in std::ios_base: one run of this length, which the library locates in
+// the stream at hand (see log/stream_format.cpp). Kept as bytes so that this
+// header needs no iostreams.
+constexpr std::size_t quiet_format_size = 2 * sizeof(long) + sizeof(int);
+
 // The log stream and the format state the log restores at each entry. The
-// log keeps it here, its only copy, so that a quiet pass restores the same.
+// log keeps it here, its only copy, so that a quiet pass restores the same:
+// as values, and as the bytes they make in the stream where the library
+// found where those lie (m_format; null elsewhere, and the inline path
+// stays off).
 struct saved_stream_state {
     std::ios_base* m_stream;
-    std::ios_base::fmtflags m_flags;
+    unsigned long m_flags; // std::ios_base::fmtflags
     std::streamsize m_precision;
     std::streamsize m_width;
+    unsigned char* m_format;
+    unsigned char m_format_bytes[quiet_format_size];
 
     // Width first, then precision, then flags; fill and locale stay.
-    void restore_on(std::ios_base& stream) const
-    {
-        stream.width(m_width);
-        stream.precision(m_precision);
-        stream.flags(m_flags);
-    }
+    void restore_on(std::ios_base& stream) const;
+
+    // The same on m_stream, the stream the bytes were located in.
+    void restore_bytes() const { __builtin_memcpy(m_format, m_format_bytes, quiet_format_size); }
 };
 
 // What a passing check does when the log discards its entry: it counts one
@@ -62,7 +71,7 @@ inline bool pass_quietly(char const* file_name, std::size_t line_num)
         return false;
     ++*passes;
     quiet_pass_state& s = s_quiet_pass;
-    s.m_log_stream.restore_on(*s.m_log_stream.m_stream);
+    s.m_log_stream.restore_bytes();
     s.m_file = file_name;
     s.m_line = line_num;
     return true;

@@ -4,7 +4,7 @@
 #ifndef ORVEX_TEST_DETAIL_RUN_TIME_SKIP_HPP
 #define ORVEX_TEST_DETAIL_RUN_TIME_SKIP_HPP
 
-#include <orvex/test/utils/wrap_stringstream.hpp>
+#include <orvex/test/detail/message_builder.hpp>
 
 #include <cstddef>
 
@@ -12,13 +12,14 @@ namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
-[[noreturn]] void skip_test_case(wrap_stringstream& reason, char const* file_name, std::size_t line_num);
+[[noreturn]] void skip_test_case(message_builder& reason, char const* file_name, std::size_t line_num);
 
 } // namespace tt_detail
 } // namespace test_tools
 } // namespace orvex
 
 #define ORVEX_SKIP(reason)                                                                                            \
-    ::orvex::test_tools::tt_detail::skip_test_case((::orvex::wrap_stringstream().ref() << reason), __FILE__, __LINE__)
+    ::orvex::test_tools::tt_detail::skip_test_case(                                                                   \
+        (::orvex::test_tools::tt_detail::message_builder().ref() << reason), __FILE__, __LINE__)
 
 #endif

@@ -7,9 +7,9 @@
 #define ORVEX_TEST_DETAIL_SECTIONS_HPP
 
 #include <orvex/test/detail/header_warnings.hpp>
+#include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/unique_name.hpp>
-#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
-#include <orvex/test/utils/wrap_stringstream.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
 #include <cstddef>
 #include <exception>
@@ -40,12 +40,12 @@ namespace tt_detail {
 
 // Whether this pass of the body runs the section; entering notifies the
 // observers.
-bool enter_section(wrap_stringstream& name);
+bool enter_section(message_builder& name);
 void leave_section(bool unwinding);
 
 class section_scope {
 public:
-    explicit section_scope(wrap_stringstream& name)
+    explicit section_scope(message_builder& name)
         : m_entered(enter_section(name)), m_exceptions(std::uncaught_exceptions())
     {}
     ~section_scope()
@@ -70,7 +70,8 @@ private:
 ORVEX_TT_DESIGN_WARNINGS_ON
 
 #define ORVEX_TT_SECTION(id, name)                                                                                    \
-    if(::orvex::test_tools::tt_detail::section_scope const id{::orvex::wrap_stringstream().ref() << name})
+    if(::orvex::test_tools::tt_detail::section_scope const id{::orvex::test_tools::tt_detail::message_builder().ref() \
+                                                              << name})
 #define ORVEX_SECTION(name) ORVEX_TT_SECTION(ORVEX_TT_UNIQUE(orvex_tt_section_), name)
 
 #endif

@@ -7,8 +7,8 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/unique_name.hpp>
-#include <orvex/test/utils/wrap_stringstream.hpp>
 
 #include <exception>
 
@@ -37,16 +37,16 @@ public:
     context_frame(context_frame const&) = delete;
     context_frame& operator=(context_frame const&) = delete;
 
-    void write(wrap_stringstream& out) const { m_write(m_writer, out); }
+    void write(message_builder& out) const { m_write(m_writer, out); }
 
 private:
     template<typename Writer>
-    static void write_with(void const* writer, wrap_stringstream& out)
+    static void write_with(void const* writer, message_builder& out)
     {
         (*static_cast<Writer const*>(writer))(out);
     }
 
-    void (*m_write)(void const*, wrap_stringstream&);
+    void (*m_write)(void const*, message_builder&);
     void const* m_writer;
     int m_exceptions;
 };
@@ -57,7 +57,7 @@ private:
 
 #define ORVEX_TT_CONTEXT(id, message)                                                                                 \
     auto const ORVEX_TT_CAT(id, _writer)                                                                              \
-        = [&](::orvex::wrap_stringstream& orvex_tt_out) { orvex_tt_out.ref() << message; };                           \
+        = [&](::orvex::test_tools::tt_detail::message_builder& orvex_tt_out) { orvex_tt_out.ref() << message; };      \
     ::orvex::test_tools::tt_detail::context_frame const ORVEX_TT_CAT(id, _frame)(ORVEX_TT_CAT(id, _writer))
 #define ORVEX_TEST_CONTEXT(message) ORVEX_TT_CONTEXT(ORVEX_TT_UNIQUE(orvex_tt_context_), message)
 

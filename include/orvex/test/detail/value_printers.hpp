@@ -1,17 +1,16 @@
 // How a check prints its operands: the library's printers for built-in
-// types, characters and strings, and a value's own output operator.
+// types, characters and strings, and a value's own output operator. Needs no
+// iostreams: the library owns the streams, and a value of the user's own type
+// is printed through its operator<< on std::ostream, which is instantiated
+// only for such a value (its author includes <ostream> to write one).
 #ifndef ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
 #define ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
 
 #include <orvex/test/detail/container_printing.hpp>
 
 #include <cstddef>
-#include <ostream>
-#include <sstream>
-#include <string>
-#include <string_view>
+#include <iosfwd>
 #include <type_traits>
-#include <utility>
 
 namespace orvex {
 namespace test_tools {
@@ -20,13 +19,17 @@ namespace tt_detail {
 void print_shortest(std::ostream& ostr, float value);
 void print_shortest(std::ostream& ostr, double value);
 void print_shortest(std::ostream& ostr, long double value);
-// The decimal text of an integer, the shortest round-trip text of a
-// floating-point value.
-std::string number_text(long long value);
-std::string number_text(unsigned long long value);
-std::string number_text(float value);
-std::string number_text(double value);
-std::string number_text(long double value);
+// An integer as the stream's operator<< writes one of its type.
+void print_integer(std::ostream& ostr, short value);
+void print_integer(std::ostream& ostr, unsigned short value);
+void print_integer(std::ostream& ostr, int value);
+void print_integer(std::ostream& ostr, unsigned int value);
+void print_integer(std::ostream& ostr, long value);
+void print_integer(std::ostream& ostr, unsigned long value);
+void print_integer(std::ostream& ostr, long long value);
+void print_integer(std::ostream& ostr, unsigned long long value);
+// A fixed text, as the stream's operator<< writes a C string.
+void print_text(std::ostream& ostr, char const* text);
 // Wide characters on a narrow stream: characters outside ASCII print as '?'.
 void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
 // Strings of char16_t, char32_t and char8_t, written as UTF-8; a unit that
@@ -42,11 +45,25 @@ void print_wide_char(std::ostream& ostr, unsigned long code);
 template<typename T>
 struct is_wide_char : std::integral_constant<bool, is_character<T>::value && !std::is_same<T, char>::value> {};
 
+// std::declval without <utility>: a value of type T, for unevaluated
+// expressions only.
+template<typename T>
+typename std::add_rvalue_reference<T>::type declared_value() noexcept;
+
 template<typename T, typename = void>
 struct has_output_operator : std::false_type {};
 template<typename T>
-struct has_output_operator<T, decltype(void(std::declval<std::ostream&>() << std::declval<T const&>()))>
+struct has_output_operator<T, decltype(void(declared_value<std::ostream&>() << declared_value<T const&>()))>
     : std::true_type {};
+
+// std::wstring and std::wstring_view: wide characters with traits, a
+// pointer to them and a length.
+template<typename T, typename = void>
+struct is_wide_string : std::false_type {};
+template<typename T>
+struct is_wide_string<T, typename make_void<typename T::traits_type, decltype(declared_value<T const&>().data()),
+                                            decltype(declared_value<T const&>().size())>::type>
+    : std::is_same<typename T::traits_type::char_type, wchar_t> {};
 
 template<typename T>
 struct print_log_value;
@@ -86,37 +103,40 @@ struct print_log_value {
     void operator()(std::ostream& ostr, T const& t) const
     {
         if constexpr(std::is_same<T, bool>::value)
-            ostr << (t ? "true" : "false");
+            print_text(ostr, t ? "true" : "false");
         else if constexpr(std::is_same<T, signed char>::value)
             print_log_value<char>()(ostr, static_cast<char>(t));
         else if constexpr(is_wide_char<T>::value)
             print_wide_char(ostr, static_cast<unsigned long>(static_cast<typename std::make_unsigned<T>::type>(t)));
         else if constexpr(std::is_floating_point<T>::value)
             print_shortest(ostr, t);
+        else if constexpr(std::is_integral<T>::value)
+            print_integer(ostr, t);
         else if constexpr(std::is_same<T, std::nullptr_t>::value)
-            ostr << "nullptr";
-        else if constexpr(std::is_same<T, std::wstring>::value || std::is_same<T, std::wstring_view>::value)
+            print_text(ostr, "nullptr");
+        else if constexpr(is_wide_string<T>::value)
             print_narrowed(ostr, t.data(), t.size());
         else if constexpr(is_utf_string<T>::value)
             print_utf(ostr, utf_units(t.data()), t.size());
         else if constexpr(std::is_array<T>::value)
             print_range(ostr, t);
         else if constexpr(std::is_enum<T>::value && !has_output_operator<T>::value)
-            ostr
-                << static_cast<typename std::conditional<std::is_signed<typename std::underlying_type<T>::type>::value,
-                                                         long long, unsigned long long>::type>(t);
+            print_integer(
+                ostr,
+                static_cast<typename std::conditional<std::is_signed<typename std::underlying_type<T>::type>::value,
+                                                      long long, unsigned long long>::type>(t));
         else if constexpr(has_output_operator<T>::value)
             ostr << t;
         else if constexpr(is_optional<T>::value)
             print_optional(ostr, t);
         else if constexpr(std::is_same<T, std::nullopt_t>::value)
-            ostr << "nullopt";
+            print_text(ostr, "nullopt");
         else if constexpr(is_printable_range<T>::value)
             print_range(ostr, t);
         else if constexpr(is_tuple_like<T>::value)
             print_tuple(ostr, t);
         else
-            ostr << "[value without operator<<]";
+            print_text(ostr, "[value without operator<<]");
     }
 };
 
@@ -132,6 +152,11 @@ template<>
 struct print_log_value<wchar_t const*> {
     void operator()(std::ostream& ostr, wchar_t const* t) const;
 };
+// Other object pointers: their address, as the stream writes it.
+template<>
+struct print_log_value<void const*> {
+    void operator()(std::ostream& ostr, void const* t) const;
+};
 template<>
 struct print_log_value<char16_t const*> {
     void operator()(std::ostream& ostr, char16_t const* t) const;
@@ -146,10 +171,14 @@ template<>
 struct print_log_value<char8_t const*> {
     void operator()(std::ostream& ostr, char8_t const* t) const
     {
-        if(t)
-            print_utf(ostr, utf_units(t), std::char_traits<char8_t>::length(t));
-        else
-            ostr << "null string";
+        if(t) {
+            std::size_t length = 0;
+            while(t[length])
+                ++length;
+            print_utf(ostr, utf_units(t), length);
+        } else {
+            print_text(ostr, "null string");
+        }
     }
 };
 #endif
@@ -190,8 +219,51 @@ inline void print_value(std::ostream& ostr, T const& t)
         print_log_value<printed_type>()(ostr, t);
 }
 
+// The printed text of one value, held by the library: short texts in place,
+// longer ones on the heap. Any bytes, a zero byte too.
+class value_text {
+public:
+    value_text() : m_data(m_small), m_size(0) { m_small[0] = '\0'; }
+    ~value_text()
+    {
+        if(m_data != m_small)
+            release(m_data);
+    }
+    value_text(value_text const&) = delete;
+    value_text& operator=(value_text const&) = delete;
+
+    char const* c_str() const { return m_data; }
+    char const* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+
+    // The decimal text of an integer, the shortest round-trip text of a
+    // floating-point value: what a fresh stream prints, without a stream.
+    void set_number(long long value);
+    void set_number(unsigned long long value);
+    void set_number(float value);
+    void set_number(double value);
+    void set_number(long double value);
+    // What `printer` writes of `value` on a fresh stream.
+    void set_printed(void (*printer)(std::ostream&, void const*), void const* value);
+
+private:
+    void assign(char const* text, std::size_t size);
+    static void release(char* data);
+
+    char* m_data;
+    std::size_t m_size;
+    char m_small[48];
+};
+
 template<typename T>
-inline std::string print_to_string(T const& t)
+void print_value_of(std::ostream& ostr, void const* value)
+{
+    print_value(ostr, *static_cast<T const*>(value));
+}
+
+// Sets `text` to the printed value of t.
+template<typename T>
+inline void print_to_text(value_text& text, T const& t)
 {
     typedef typename print_as<T>::type printed_type;
     // Numbers, the most common operands, need no stream: the text is the one
@@ -200,15 +272,14 @@ inline std::string print_to_string(T const& t)
                  && !std::is_same<printed_type, char>::value && !std::is_same<printed_type, signed char>::value
                  && !std::is_same<printed_type, unsigned char>::value && !is_wide_char<printed_type>::value) {
         if constexpr(std::is_signed<printed_type>::value)
-            return number_text(static_cast<long long>(t));
+            text.set_number(static_cast<long long>(t));
         else
-            return number_text(static_cast<unsigned long long>(t));
+            text.set_number(static_cast<unsigned long long>(t));
     } else if constexpr(std::is_floating_point<printed_type>::value) {
-        return number_text(static_cast<printed_type>(t));
+        text.set_number(static_cast<printed_type>(t));
     } else {
-        std::ostringstream ostr;
-        print_value(ostr, t);
-        return ostr.str();
+        text.set_printed(&print_value_of<T>,
+                         const_cast<void const*>(static_cast<void const volatile*>(__builtin_addressof(t))));
     }
 }
 

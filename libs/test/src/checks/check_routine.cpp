@@ -164,6 +164,12 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
     finish_check(tl);
 }
 
+void check_with_texts(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
+                      tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args)
+{
+    check_with_texts(pr, const_string(descr), const_string(file_name), line_num, tl, ct, num_of_args, args);
+}
+
 namespace {
 
 // How many texts each check type takes, besides CHECK_PRED_WITH_ARGS.

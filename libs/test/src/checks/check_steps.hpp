@@ -5,6 +5,7 @@
 
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/log_level.hpp>
+#include <orvex/test/predicate_result.hpp>
 
 #include <string>
 #include <vector>

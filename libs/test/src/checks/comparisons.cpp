@@ -4,9 +4,11 @@
 
 #include <orvex/test/detail/check_front_end.hpp>
 #include <orvex/test/detail/check_ordering.hpp>
+#include <orvex/test/predicate_result.hpp>
 
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 
 namespace orvex {
 namespace test_tools {
@@ -42,7 +44,12 @@ bool is_defined_impl(const_string symbol_name, const_string symbol_value)
     return symbol_name != symbol_value;
 }
 
-void check_compared_texts(bool passed, char const* operands, std::string const& left_val, std::string const& right_val,
+bool is_defined_impl(char const* symbol_name, char const* symbol_value)
+{
+    return is_defined_impl(const_string(symbol_name), const_string(symbol_value));
+}
+
+void check_compared_texts(bool passed, char const* operands, value_text const& left_val, value_text const& right_val,
                           char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
 {
     std::vector<std::string> const descrs = split_arguments(operands, 2);
@@ -61,6 +68,31 @@ void describe_bit_mismatch(predicate_result& pr, unsigned long long diff)
             separator = ", ";
         }
     }
+}
+
+namespace {
+
+void begin_description(wrap_stringstream& msg, predicate_result const& pr)
+{
+    if(!pr)
+        msg << "; ";
+}
+
+} // namespace
+
+void describe_element_mismatch(predicate_result& pr, std::size_t pos, value_text const& left, value_text const& right)
+{
+    wrap_stringstream& msg = pr.message();
+    begin_description(msg, pr);
+    msg << "mismatch at position " << pos << " [" << std::string_view(left.data(), left.size())
+        << " != " << std::string_view(right.data(), right.size()) << "]";
+}
+
+void describe_size_mismatch(predicate_result& pr, std::size_t left_size, std::size_t right_size)
+{
+    wrap_stringstream& msg = pr.message();
+    begin_description(msg, pr);
+    msg << "collections size mismatch [" << left_size << " != " << right_size << "]";
 }
 
 } // namespace tt_detail

@@ -59,7 +59,7 @@ void check_other_exception(char const* expected_type, char const* statement, cha
         return;
     std::string const descr = std::string("expected exception ") + expected_type + ", but " + statement + " threw "
                               + current_exception_text();
-    check_with_texts(predicate_result(false), descr, file_name, line_num, tl, CHECK_MSG, 0, nullptr);
+    check_with_texts(predicate_result(false), descr.c_str(), file_name, line_num, tl, CHECK_MSG, 0, nullptr);
 }
 
 } // namespace tt_detail

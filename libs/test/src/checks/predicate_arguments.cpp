@@ -3,6 +3,7 @@
 #include "checks/check_steps.hpp"
 
 #include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include <cctype>
 #include <string>
@@ -93,14 +94,14 @@ std::vector<std::string> split_arguments(const_string all, std::size_t count)
 }
 
 void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
-                     std::size_t num_of_args, std::string const* arg_values, char const* file_name,
+                     std::size_t num_of_args, char const* const* arg_values, char const* file_name,
                      std::size_t line_num, tool_level tl)
 {
     std::vector<std::string> const descrs = split_arguments(arg_descrs, num_of_args);
     std::vector<char const*> args(2 * num_of_args);
     for(std::size_t i = 0; i < num_of_args; ++i) {
         args[2 * i] = descrs[i].c_str();
-        args[2 * i + 1] = arg_values[i].c_str();
+        args[2 * i + 1] = arg_values[i];
     }
     check_with_texts(pr, pred_descr, file_name, line_num, tl, CHECK_PRED_WITH_ARGS, num_of_args, args.data());
 }

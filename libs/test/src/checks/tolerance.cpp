@@ -1,6 +1,7 @@
 // Floating-point closeness and smallness, computed without overflow,
 // underflow or division by zero.
 #include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/predicate_result.hpp>
 
 #include <cmath>
 #include <limits>

@@ -3,8 +3,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <cwchar>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace orvex {
@@ -30,39 +32,11 @@ void print_shortest_impl(std::ostream& ostr, FPT value)
     ostr.write(buffer, static_cast<std::streamsize>(number_chars(buffer, value)));
 }
 
-template<typename Number>
-std::string number_text_impl(Number value)
-{
-    number_buffer buffer;
-    return std::string(buffer, number_chars(buffer, value));
-}
-
 } // namespace
 
 void print_shortest(std::ostream& ostr, float value)
 {
     print_shortest_impl(ostr, value);
-}
-
-std::string number_text(long long value)
-{
-    return number_text_impl(value);
-}
-std::string number_text(unsigned long long value)
-{
-    return number_text_impl(value);
-}
-std::string number_text(float value)
-{
-    return number_text_impl(value);
-}
-std::string number_text(double value)
-{
-    return number_text_impl(value);
-}
-std::string number_text(long double value)
-{
-    return number_text_impl(value);
 }
 void print_shortest(std::ostream& ostr, double value)
 {
@@ -71,6 +45,99 @@ void print_shortest(std::ostream& ostr, double value)
 void print_shortest(std::ostream& ostr, long double value)
 {
     print_shortest_impl(ostr, value);
+}
+
+void print_integer(std::ostream& ostr, short value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, unsigned short value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, int value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, unsigned int value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, long value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, unsigned long value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, long long value)
+{
+    ostr << value;
+}
+void print_integer(std::ostream& ostr, unsigned long long value)
+{
+    ostr << value;
+}
+
+void print_text(std::ostream& ostr, char const* text)
+{
+    ostr << text;
+}
+
+void value_text::assign(char const* text, std::size_t size)
+{
+    if(m_data != m_small)
+        release(m_data);
+    m_data = size < sizeof(m_small) ? m_small : new char[size + 1];
+    std::memcpy(m_data, text, size);
+    m_data[size] = '\0';
+    m_size = size;
+}
+
+void value_text::release(char* data)
+{
+    delete[] data;
+}
+
+namespace {
+
+template<typename Number>
+void set_number_impl(value_text& text, Number value, void (value_text::*assign)(char const*, std::size_t))
+{
+    number_buffer buffer;
+    (text.*assign)(buffer, number_chars(buffer, value));
+}
+
+} // namespace
+
+void value_text::set_number(long long value)
+{
+    set_number_impl(*this, value, &value_text::assign);
+}
+void value_text::set_number(unsigned long long value)
+{
+    set_number_impl(*this, value, &value_text::assign);
+}
+void value_text::set_number(float value)
+{
+    set_number_impl(*this, value, &value_text::assign);
+}
+void value_text::set_number(double value)
+{
+    set_number_impl(*this, value, &value_text::assign);
+}
+void value_text::set_number(long double value)
+{
+    set_number_impl(*this, value, &value_text::assign);
+}
+
+void value_text::set_printed(void (*printer)(std::ostream&, void const*), void const* value)
+{
+    std::ostringstream ostr;
+    printer(ostr, value);
+    std::string const text = ostr.str();
+    assign(text.data(), text.size());
 }
 
 void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length)
@@ -200,6 +267,22 @@ void print_log_value<wchar_t const*>::operator()(std::ostream& ostr, wchar_t con
     if(!t)
         t = L"null string";
     print_narrowed(ostr, t, std::wcslen(t));
+}
+
+void print_log_value<void const*>::operator()(std::ostream& ostr, void const* t) const
+{
+    ostr << t;
+}
+
+void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void const*), void const* value, bool quoted)
+{
+    std::ios_base::fmtflags const flags = ostr.flags();
+    if(quoted)
+        ostr << '"';
+    printer(ostr, value);
+    if(quoted)
+        ostr << '"';
+    ostr.flags(flags);
 }
 
 } // namespace tt_detail

@@ -4,6 +4,8 @@
 
 #include <orvex/test/detail/test_context.hpp>
 
+#include <orvex/test/utils/wrap_stringstream.hpp>
+
 #include <string>
 #include <vector>
 
@@ -27,9 +29,9 @@ context_state& s_context()
 
 std::string message_of(context_frame const& frame)
 {
-    wrap_stringstream out;
+    message_builder out;
     frame.write(out);
-    return out.str();
+    return out.wrapped().str();
 }
 
 std::string joined(std::vector<std::string> const& messages)

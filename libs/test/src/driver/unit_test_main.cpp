@@ -9,6 +9,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "ci/ci_outputs.hpp"
+#include "export.hpp"
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
@@ -45,7 +46,7 @@ int usage_failure(std::exception const& ex)
 
 } // namespace
 
-int main(int argc, char* argv[])
+ORVEX_TEST_EXPORT int main(int argc, char* argv[])
 {
     try {
         framework::init(argc, argv);

@@ -10,6 +10,7 @@
 
 #include "context/test_context_text.hpp"
 #include "log/log_listener.hpp"
+#include "log/stream_format.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "sections/section_tracker.hpp"
@@ -36,10 +37,7 @@ ut_detail::saved_stream_state& saved_state()
     return ut_detail::s_quiet_pass.m_log_stream;
 }
 
-ut_detail::saved_stream_state state_of(std::ostream& str)
-{
-    return {&str, str.flags(), str.precision(), str.width()};
-}
+using ut_detail::state_of;
 
 // What the log keeps of the runner's entries while another thread writes.
 struct runner_entries {
@@ -108,6 +106,7 @@ struct unit_test_log_impl {
         m_entry_in_progress = in_progress;
         if(!m_thread_entries)
             ut_detail::refresh_quiet_pass();
+#include "log/stream_format.hpp"
     }
 
     // A check that passed quietly left its location as the entry data.

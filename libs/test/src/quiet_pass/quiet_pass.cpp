@@ -10,7 +10,7 @@ namespace orvex {
 namespace unit_test {
 namespace ut_detail {
 
-quiet_pass_state s_quiet_pass = {nullptr, {nullptr, std::ios_base::fmtflags(), 0, 0}, nullptr, 0};
+quiet_pass_state s_quiet_pass = {nullptr, {}, nullptr, 0};
 __thread counter_t* t_quiet_passes = nullptr;
 
 void set_quiet_pass_counter(counter_t* passes)
@@ -25,7 +25,7 @@ void refresh_quiet_pass()
     if(!runner_thread() || !on_runner_thread())
         return;
     quiet_pass_state const& s = s_quiet_pass;
-    bool const quiet = s.m_passes && s.m_log_stream.m_stream && observers_count_quietly() && test_case_running()
+    bool const quiet = s.m_passes && s.m_log_stream.m_format && observers_count_quietly() && test_case_running()
                        && unit_test_log.passes_are_quiet();
     t_quiet_passes = quiet ? s.m_passes : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include "checks/check_steps.hpp"
 
@@ -11,9 +12,49 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orvex {
 namespace unit_test {
+
+struct decorations::text_lists {
+    std::vector<std::string> m_depends_on;
+    std::vector<std::string> m_labels;
+};
+
+decorations::decorations(decorations const& other)
+    : m_expected_failures(other.m_expected_failures), m_timeout(other.m_timeout), m_disabled(other.m_disabled),
+      m_texts(other.m_texts ? new text_lists(*other.m_texts) : nullptr)
+{}
+
+decorations& decorations::operator=(decorations const& other)
+{
+    decorations copy(other);
+    m_expected_failures = copy.m_expected_failures;
+    m_timeout = copy.m_timeout;
+    m_disabled = copy.m_disabled;
+    text_lists* const tmp = m_texts;
+    m_texts = copy.m_texts;
+    copy.m_texts = tmp;
+    return *this;
+}
+
+decorations::~decorations()
+{
+    delete m_texts;
+}
+
+namespace {
+
+// The texts of decorations, made when the first is added.
+decorations::text_lists& texts_of(decorations& decor)
+{
+    if(!decor.m_texts)
+        decor.m_texts = new decorations::text_lists;
+    return *decor.m_texts;
+}
+
+} // namespace
 
 namespace ut_detail {
 
@@ -151,12 +192,14 @@ public:
     // Labels, disabled() and dependencies, the same for suites and cases.
     static void apply_selection_decorations(test_unit& tu, decorations const& decor, dependent_list& dependents)
     {
-        for(std::string const& l : decor.m_labels)
-            tu.add_label(l);
         if(decor.m_disabled)
             tu.p_disabled.set(true);
-        if(!decor.m_depends_on.empty())
-            dependents.emplace_back(&tu, &decor.m_depends_on);
+        if(!decor.m_texts)
+            return;
+        for(std::string const& l : decor.m_texts->m_labels)
+            tu.add_label(l);
+        if(!decor.m_texts->m_depends_on.empty())
+            dependents.emplace_back(&tu, &decor.m_texts->m_depends_on);
     }
 
 private:
@@ -185,9 +228,9 @@ private:
         {
             add(m_decl.m_name + "[" + std::to_string(row_index) + "]", body);
         }
-        void add_named_row(const_string row_name, callback0<unused> const& body) override
+        void add_named_row(char const* row_name, std::size_t length, callback0<unused> const& body) override
         {
-            add(m_decl.m_name + "[" + std::string(row_name.begin(), row_name.size()) + "]", body);
+            add(m_decl.m_name + "[" + std::string(row_name, length) + "]", body);
         }
 
     private:
@@ -316,8 +359,13 @@ decorations timeout(unsigned seconds)
 decorations depends_on(const_string path)
 {
     decorations d;
-    d.m_depends_on.emplace_back(path.begin(), path.size());
+    texts_of(d).m_depends_on.emplace_back(path.begin(), path.size());
     return d;
+}
+
+decorations depends_on(char const* path)
+{
+    return depends_on(const_string(path));
 }
 
 decorations operator*(decorations lhs, decorations const& rhs)
@@ -326,8 +374,13 @@ decorations operator*(decorations lhs, decorations const& rhs)
         lhs.m_expected_failures = rhs.m_expected_failures;
     if(rhs.m_timeout != 0)
         lhs.m_timeout = rhs.m_timeout;
-    lhs.m_depends_on.insert(lhs.m_depends_on.end(), rhs.m_depends_on.begin(), rhs.m_depends_on.end());
-    lhs.m_labels.insert(lhs.m_labels.end(), rhs.m_labels.begin(), rhs.m_labels.end());
+    if(rhs.m_texts) {
+        decorations::text_lists& texts = texts_of(lhs);
+        std::vector<std::string> const& depends_on = rhs.m_texts->m_depends_on;
+        std::vector<std::string> const& labels = rhs.m_texts->m_labels;
+        texts.m_depends_on.insert(texts.m_depends_on.end(), depends_on.begin(), depends_on.end());
+        texts.m_labels.insert(texts.m_labels.end(), labels.begin(), labels.end());
+    }
     lhs.m_disabled = lhs.m_disabled || rhs.m_disabled;
     return lhs;
 }
@@ -335,8 +388,13 @@ decorations operator*(decorations lhs, decorations const& rhs)
 decorations label(const_string name)
 {
     decorations d;
-    d.m_labels.emplace_back(name.begin(), name.size());
+    texts_of(d).m_labels.emplace_back(name.begin(), name.size());
     return d;
+}
+
+decorations label(char const* name)
+{
+    return label(const_string(name));
 }
 
 decorations disabled()
@@ -348,7 +406,7 @@ decorations disabled()
 
 namespace ut_detail {
 
-declared_suite* open_declared_suite(declared_suite* parent, const_string name, decorations const& decor)
+declared_suite* open_declared_suite(declared_suite* parent, char const* name, decorations const& decor)
 {
     declared_suite& root = declarations();
     declared_suite* const suite = (parent ? parent : &root)->child_suite(declared_name(name));
@@ -356,7 +414,7 @@ declared_suite* open_declared_suite(declared_suite* parent, const_string name, d
     return suite;
 }
 
-case_declaration::case_declaration(declared_suite* parent, const_string name, void (*body)(), decorations const& decor)
+case_declaration::case_declaration(declared_suite* parent, char const* name, void (*body)(), decorations const& decor)
 {
     declared_suite& root = declarations();
     (parent ? parent : &root)
@@ -364,9 +422,10 @@ case_declaration::case_declaration(declared_suite* parent, const_string name, vo
                                                  std::string()});
 }
 
-generated_declaration::generated_declaration(declared_suite* parent, const_string name, const_string detail,
+generated_declaration::generated_declaration(declared_suite* parent, char const* name, char const* detail_text,
                                              void (*make)(case_sink&), decorations const& decor)
 {
+    const_string const detail(detail_text);
     declared_suite& root = declarations();
     (parent ? parent : &root)
         ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,

@@ -11,7 +11,9 @@
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include <orvex/test/utils/wrap_stringstream.hpp>
 #include <set>
+
 #include <string>
 #include <vector>
 
@@ -107,11 +109,11 @@ void set_selected_sections(unit_test::section_filter filter)
     s_selected = filter;
 }
 
-bool enter_section(wrap_stringstream& name)
+bool enter_section(message_builder& name)
 {
     section_state& state = s_sections();
     std::size_t const depth = state.m_open.size();
-    state.m_open.push_back(name.str());
+    state.m_open.push_back(name.wrapped().str());
     bool done = state.m_done.count(key_of(state.m_open)) != 0;
     if(!done && (s_filter || s_selected)) {
         unit_test::test_case const& tc = unit_test::framework::current_test_case();

@@ -9,16 +9,18 @@
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include <orvex/test/utils/wrap_stringstream.hpp>
+
 #include <string>
 
 namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
-void skip_test_case(wrap_stringstream& reason, char const* file_name, std::size_t line_num)
+void skip_test_case(message_builder& reason, char const* file_name, std::size_t line_num)
 {
     namespace log = unit_test::log;
-    std::string const text = reason.str();
+    std::string const text = reason.wrapped().str();
     unit_test::unit_test_log << log::begin() << log::file(file_name) << log::line(line_num) << unit_test::log_messages
                              << "Test case \""
                              << unit_test::const_string(unit_test::framework::current_test_case().p_name.get())
