@@ -140,39 +140,6 @@ inline predicate_result equal_values(Left const& left, Right const& right)
         return predicate_result(values_equal(left, right));
 }
 
-// The part of an equality check that builds its texts, kept out of line so
-// that the passing path stays small enough to be inlined.
-template<typename Left, typename Right>
-ORVEX_TT_NOINLINE void report_equal(bool passed, Left const& left, Right const& right, char const* left_descr,
-                                    char const* right_descr, char const* file_name, std::size_t line_num,
-                                    tool_level tl)
-{
-    if(settled_unshown(passed, file_name, line_num, tl))
-        return;
-
-    value_text left_val, right_val;
-    if(!passed) {
-        print_to_text(left_val, left);
-        print_to_text(right_val, right);
-    }
-    char const* const texts[] = {left_descr, left_val.c_str(), right_descr, right_val.c_str()};
-    check_with_texts(passed, nullptr, file_name, line_num, tl, CHECK_EQUAL, 0, texts);
-}
-
-// The outcome is a plain bool, so that the passing path keeps no result
-// object alive; two C strings compare by content (equal_impl's result has
-// no message).
-template<typename Left, typename Right>
-inline void check_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
-                        char const* file_name, std::size_t line_num, tool_level tl)
-{
-    // Each call hands a constant outcome: the passing path computes no bool.
-    if(!static_cast<bool>(equal_values(left, right)))
-        report_equal(false, left, right, left_descr, right_descr, file_name, line_num, tl);
-    else if(!unit_test::ut_detail::pass_quietly(file_name, line_num))
-        report_equal(true, left, right, left_descr, right_descr, file_name, line_num, tl);
-}
-
 // |a - b| is at most tolerance percent of |a| and of |b|; NaN is close to
 // nothing. Computed without overflow, underflow or division by zero.
 bool close_enough(long double a, long double b, long double tolerance_percent);
