@@ -77,16 +77,16 @@ ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right cons
     check_compared_texts(passed, operands, left_val, right_val, file_name, line_num, tl, ct);
 }
 
-// The outcome is a plain bool, so that the passing path keeps no result
-// object alive.
+// Each call hands a constant outcome, so that the passing path keeps no
+// result object alive and computes no bool.
 template<check_type CT, typename Left, typename Right>
 inline void check_compared(char const* operands, char const* file_name, std::size_t line_num, tool_level tl,
                            Left const& left, Right const& right)
 {
-    bool const passed = compare_values<CT>(left, right);
-    if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
-        return;
-    report_compared(passed, left, right, operands, file_name, line_num, tl, CT);
+    if(!compare_values<CT>(left, right))
+        report_compared(false, left, right, operands, file_name, line_num, tl, CT);
+    else if(!unit_test::ut_detail::pass_quietly(file_name, line_num))
+        report_compared(true, left, right, operands, file_name, line_num, tl, CT);
 }
 
 } // namespace tt_detail
