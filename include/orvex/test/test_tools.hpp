@@ -7,6 +7,7 @@
 #include <orvex/test/detail/check_front_end.hpp>
 #include <orvex/test/detail/check_ordering.hpp>
 #include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/exception_checks.hpp>
 #include <orvex/test/detail/execution_aborted.hpp>
 #include <orvex/test/detail/message_builder.hpp>
@@ -26,13 +27,13 @@
 #define ORVEX_TT_STRINGIZE(x) ORVEX_TT_STRINGIZE_I(x)
 #define ORVEX_TT_NS ::orvex::test_tools::tt_detail
 
-#define ORVEX_TT_PRED(TL, P, D) ORVEX_TT_NS::check_pred(P, D, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_TT_PRED(TL, P, D) ORVEX_TT_NS::check_pred(P, D, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN(...) ORVEX_TT_PRED(WARN, (__VA_ARGS__), #__VA_ARGS__)
 #define ORVEX_CHECK(...) ORVEX_TT_PRED(CHECK, (__VA_ARGS__), #__VA_ARGS__)
 #define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
 
 #define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                                \
-    ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M), __FILE__,   \
+    ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M), ORVEX_TT_FILE,   \
                                __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT)
 #define ORVEX_WARN_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, WARN, CHECK_MSG)
 #define ORVEX_CHECK_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, CHECK, CHECK_MSG)
@@ -49,30 +50,30 @@
 #define ORVEX_REQUIRE_EQUAL(...) ORVEX_TT_COMPARED(REQUIRE, CHECK_EQUAL, #__VA_ARGS__, __VA_ARGS__)
 
 #define ORVEX_TT_CLOSE(TL, L, R, T, LD, RD, TD)                                                                       \
-    ORVEX_TT_NS::check_close(L, R, T, LD, RD, TD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+    ORVEX_TT_NS::check_close(L, R, T, LD, RD, TD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_CLOSE(L, R, T) ORVEX_TT_CLOSE(WARN, (L), (R), (T), #L, #R, #T)
 #define ORVEX_CHECK_CLOSE(L, R, T) ORVEX_TT_CLOSE(CHECK, (L), (R), (T), #L, #R, #T)
 #define ORVEX_REQUIRE_CLOSE(L, R, T) ORVEX_TT_CLOSE(REQUIRE, (L), (R), (T), #L, #R, #T)
 
-#define ORVEX_TT_SMALL(TL, V, T, VD, TD) ORVEX_TT_NS::check_small(V, T, VD, TD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_TT_SMALL(TL, V, T, VD, TD) ORVEX_TT_NS::check_small(V, T, VD, TD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_SMALL(V, T) ORVEX_TT_SMALL(WARN, (V), (T), #V, #T)
 #define ORVEX_CHECK_SMALL(V, T) ORVEX_TT_SMALL(CHECK, (V), (T), #V, #T)
 #define ORVEX_REQUIRE_SMALL(V, T) ORVEX_TT_SMALL(REQUIRE, (V), (T), #V, #T)
 
 #define ORVEX_TT_BITWISE_EQUAL(TL, L, R, LD, RD)                                                                      \
-    ORVEX_TT_NS::check_bitwise_equal(L, R, LD, RD, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+    ORVEX_TT_NS::check_bitwise_equal(L, R, LD, RD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(WARN, (L), (R), #L, #R)
 #define ORVEX_CHECK_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(CHECK, (L), (R), #L, #R)
 #define ORVEX_REQUIRE_BITWISE_EQUAL(L, R) ORVEX_TT_BITWISE_EQUAL(REQUIRE, (L), (R), #L, #R)
 
 #define ORVEX_TT_PREDICATE(TL, F, FD, AD, ...)                                                                        \
-    ORVEX_TT_NS::check_pred_with_args(F, FD, AD, __FILE__, __LINE__, ORVEX_TT_NS::TL, __VA_ARGS__)
+    ORVEX_TT_NS::check_pred_with_args(F, FD, AD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, __VA_ARGS__)
 #define ORVEX_WARN_PREDICATE(F, ...) ORVEX_TT_PREDICATE(WARN, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 #define ORVEX_CHECK_PREDICATE(F, ...) ORVEX_TT_PREDICATE(CHECK, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 #define ORVEX_REQUIRE_PREDICATE(F, ...) ORVEX_TT_PREDICATE(REQUIRE, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 
 #define ORVEX_TT_EQUAL_COLLECTIONS(TL, LB, LE, RB, RE, LBD, LED, RBD, RED)                                            \
-    ORVEX_TT_NS::check_equal_collections(LB, LE, RB, RE, {LBD, LED, RBD, RED}, __FILE__, __LINE__, ORVEX_TT_NS::TL)
+    ORVEX_TT_NS::check_equal_collections(LB, LE, RB, RE, {LBD, LED, RBD, RED}, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                  \
     ORVEX_TT_EQUAL_COLLECTIONS(WARN, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
 #define ORVEX_CHECK_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                 \
@@ -92,13 +93,13 @@
         } catch(::orvex::execution_aborted const&) {                                                                  \
             throw;                                                                                                    \
         } catch(...) {                                                                                                \
-            ORVEX_TT_NS::check_other_exception(ED, SD, __FILE__, __LINE__, ORVEX_TT_NS::TL);                          \
+            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                          \
             break;                                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_thrown,                                                                      \
                                 orvex_tt_thrown ? "exception " ED " was thrown"                                       \
                                                 : "expected exception " ED " was not thrown",                         \
-                                __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
+                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
 #define ORVEX_WARN_THROW(S, E) ORVEX_TT_THROW(WARN, S, E, #E, #S)
 #define ORVEX_CHECK_THROW(S, E) ORVEX_TT_THROW(CHECK, S, E, #E, #S)
@@ -111,7 +112,7 @@
         ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ORVEX_TT_NS::check_text(!orvex_tt_threw,                                                                      \
                                 orvex_tt_threw ? "unexpected exception thrown by " SD : "no exception thrown by " SD, \
-                                __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
+                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
 #define ORVEX_WARN_NO_THROW(S) ORVEX_TT_NO_THROW(WARN, S, #S)
 #define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S, #S)
@@ -127,14 +128,14 @@
         } catch(::orvex::execution_aborted const&) {                                                                  \
             throw;                                                                                                    \
         } catch(...) {                                                                                                \
-            ORVEX_TT_NS::check_other_exception(ED, SD, __FILE__, __LINE__, ORVEX_TT_NS::TL);                          \
+            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                          \
             break;                                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_state == 1,                                                                  \
                                 orvex_tt_state == 0   ? "expected exception " ED " was not thrown"                    \
                                 : orvex_tt_state == 1 ? "exception " ED " was thrown and satisfies " PD               \
                                                       : "exception " ED " was thrown but does not satisfy " PD,       \
-                                __FILE__, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
+                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
     } while(false)
 #define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P, #E, #P, #S)
 #define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P, #E, #P, #S)

@@ -35,7 +35,7 @@ bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, t
 // texts and call the assertion routine.
 inline bool settled_quietly(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
 {
-    return (passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+    return (passed && unit_test::ut_detail::pass_quietly(file_name))
            || settled_unshown(passed, file_name, line_num, tl);
 }
 
@@ -57,12 +57,12 @@ template<typename P>
 inline void check_pred(P const& p, char const* descr, char const* file_name, std::size_t line_num, tool_level tl)
 {
     if constexpr(std::is_same<P, predicate_result>::value) {
-        if(p && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        if(p && unit_test::ut_detail::pass_quietly(file_name))
             return;
         check_text(p, descr, file_name, line_num, tl, CHECK_PRED);
     } else {
         bool const passed = static_cast<bool>(p);
-        if(passed && unit_test::ut_detail::pass_quietly(file_name, line_num))
+        if(passed && unit_test::ut_detail::pass_quietly(file_name))
             return;
         check_text(predicate_result(passed), descr, file_name, line_num, tl, CHECK_PRED);
     }

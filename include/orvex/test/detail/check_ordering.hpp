@@ -85,7 +85,7 @@ inline void check_compared(char const* operands, char const* file_name, std::siz
 {
     if(!compare_values<CT>(left, right))
         report_compared(false, left, right, operands, file_name, line_num, tl, CT);
-    else if(!unit_test::ut_detail::pass_quietly(file_name, line_num))
+    else if(!unit_test::ut_detail::pass_quietly(file_name))
         report_compared(true, left, right, operands, file_name, line_num, tl, CT);
 }
 
@@ -97,7 +97,7 @@ inline void check_compared(char const* operands, char const* file_name, std::siz
 // text shows the source and not the expansion.
 #define ORVEX_TT_COMPARED(TL, CT, D, ...)                                                                             \
     ::orvex::test_tools::tt_detail::check_compared<::orvex::test_tools::tt_detail::CT>(                               \
-        D, __FILE__, __LINE__, ::orvex::test_tools::tt_detail::TL, __VA_ARGS__)
+        D, ORVEX_TT_FILE, __LINE__, ::orvex::test_tools::tt_detail::TL, __VA_ARGS__)
 
 #define ORVEX_WARN_NE(...) ORVEX_TT_COMPARED(WARN, CHECK_NE, #__VA_ARGS__, __VA_ARGS__)
 #define ORVEX_CHECK_NE(...) ORVEX_TT_COMPARED(CHECK, CHECK_NE, #__VA_ARGS__, __VA_ARGS__)

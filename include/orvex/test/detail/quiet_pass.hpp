@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 
 #include <cstddef>
@@ -49,9 +50,8 @@ struct quiet_pass_state {
     // The passed count of the running test case's record, or null.
     counter_t* m_passes;
     saved_stream_state m_log_stream;
-    // Location of the last quiet pass, or null.
-    char const* m_file;
-    std::size_t m_line;
+    // Site of the last quiet pass (see ORVEX_TT_FILE), or null.
+    char const* m_site;
 };
 
 extern quiet_pass_state s_quiet_pass;
@@ -63,8 +63,9 @@ extern quiet_pass_state s_quiet_pass;
 extern __thread counter_t* t_quiet_passes __attribute__((tls_model("initial-exec")));
 
 // Does what a passing check does when the log will not show it, or returns
-// false when the full way is needed.
-inline bool pass_quietly(char const* file_name, std::size_t line_num)
+// false when the full way is needed. site comes from ORVEX_TT_FILE: one
+// store notes both the file and the line.
+inline bool pass_quietly(char const* site)
 {
     counter_t* const passes = t_quiet_passes;
     if(!passes)
@@ -72,8 +73,7 @@ inline bool pass_quietly(char const* file_name, std::size_t line_num)
     ++*passes;
     quiet_pass_state& s = s_quiet_pass;
     s.m_log_stream.restore_bytes();
-    s.m_file = file_name;
-    s.m_line = line_num;
+    s.m_site = site;
     return true;
 }
 

@@ -113,12 +113,12 @@ struct unit_test_log_impl {
     void take_quiet_location()
     {
         ut_detail::quiet_pass_state& s = ut_detail::s_quiet_pass;
-        if(m_thread_entries || !s.m_file)
+        if(m_thread_entries || !s.m_site)
             return;
-        set_file(s.m_file);
-        m_entry_data.m_line = s.m_line;
+        set_file(s.m_site);
+        m_entry_data.m_line = ut_detail::site_line(s.m_site);
         m_entry_data.m_level = log_successful_tests;
-        s.m_file = nullptr;
+        s.m_site = nullptr;
     }
 
     void set_file(const_string file_name)
@@ -335,7 +335,7 @@ unit_test_log_t& unit_test_log_t::operator<<(log::begin const&)
     saved_state().restore_on(impl.m_thread_entries ? *impl.m_stream : *saved_state().m_stream);
     impl.m_entry_data.clear();
     if(!impl.m_thread_entries)
-        ut_detail::s_quiet_pass.m_file = nullptr;
+        ut_detail::s_quiet_pass.m_site = nullptr;
     return *this;
 }
 

@@ -5,6 +5,8 @@
 
 #include <orvex/test/detail/quiet_pass.hpp>
 
+#include <cstddef>
+
 namespace orvex {
 namespace unit_test {
 namespace ut_detail {
@@ -20,6 +22,10 @@ void set_quiet_pass_counter(counter_t* passes);
 // at hand, and the log shows no passed check and has no entry open. Called
 // by the framework and the log whenever one of those changes.
 void refresh_quiet_pass();
+
+// The line of a site made by ORVEX_TT_FILE: the digits after the file
+// name's terminating NUL.
+std::size_t site_line(char const* site);
 
 } // namespace ut_detail
 } // namespace unit_test
