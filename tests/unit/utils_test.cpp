@@ -323,6 +323,14 @@ TEST(Callback0, EmptyAndAssigned)
     EXPECT_EQ(empty(), 9);
 }
 
+// A call of an empty callback ends the program with a message, with or
+// without NDEBUG.
+TEST(Callback0, CallOfAnEmptyOneAborts)
+{
+    callback0<int> const empty;
+    EXPECT_DEATH(empty(), "Orvex.Test error: a callback0 that holds nothing was called");
+}
+
 // ---------------------------------------------------------------- fixed_mapping
 
 TEST(FixedMapping, LookupWithInvalidValue)

@@ -6,20 +6,39 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/declared_value.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/unique_name.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 #include <orvex/test/utils/callback.hpp>
 
 #include <cstddef>
-#include <cstring>
 #include <initializer_list>
 #include <iosfwd>
-#include <new>
 #include <type_traits>
-#include <utility>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+// Selects the placement form of new below.
+struct placement {};
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
+
+// Construction at a given address without <new>: an allocation function of
+// the library's own tag, which returns the address it is given.
+inline void* operator new(std::size_t, ::orvex::unit_test::ut_detail::placement, void* where)
+{
+    return where;
+}
+// What a constructor that throws there calls: nothing to free.
+inline void operator delete(void*, ::orvex::unit_test::ut_detail::placement, void*) noexcept
+{}
 
 namespace orvex {
 namespace unit_test {
@@ -146,7 +165,7 @@ public:
     {
         try {
             for(Row const& row : rows) {
-                ::new(static_cast<void*>(m_rows + m_size)) Row(row);
+                ::new(placement(), static_cast<void*>(m_rows + m_size)) Row(row);
                 ++m_size;
             }
         } catch(...) {
@@ -188,14 +207,14 @@ inline Rows as_rows(Rows const& rows)
 
 template<typename Rows>
 struct row_of {
-    typedef typename std::decay<decltype(*std::declval<Rows const&>().begin())>::type type;
+    typedef typename std::decay<decltype(*test_tools::tt_detail::declared_value<Rows const&>().begin())>::type type;
 };
 
 // A row's name member: a C string, or a string with data() and size().
 inline void name_text(char const* name, char const*& text, std::size_t& length)
 {
     text = name;
-    length = name ? std::strlen(name) : 0;
+    length = name ? __builtin_strlen(name) : 0;
 }
 template<typename Name>
 inline auto name_text(Name const& name, char const*& text, std::size_t& length)
@@ -208,8 +227,10 @@ inline auto name_text(Name const& name, char const*& text, std::size_t& length)
 template<typename Row, typename = void>
 struct has_name_member : std::false_type {};
 template<typename Row>
-struct has_name_member<Row, decltype(name_text(std::declval<Row const&>().name, std::declval<char const*&>(),
-                                               std::declval<std::size_t&>()))> : std::true_type {};
+struct has_name_member<Row, decltype(name_text(test_tools::tt_detail::declared_value<Row const&>().name,
+                                               test_tools::tt_detail::declared_value<char const*&>(),
+                                               test_tools::tt_detail::declared_value<std::size_t&>()))>
+    : std::true_type {};
 
 template<typename Row>
 struct row_invoker {

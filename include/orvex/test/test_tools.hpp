@@ -33,8 +33,8 @@
 #define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
 
 #define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                                \
-    ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M), ORVEX_TT_FILE,   \
-                               __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT)
+    ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M),             \
+                               ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CT)
 #define ORVEX_WARN_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, WARN, CHECK_MSG)
 #define ORVEX_CHECK_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, CHECK, CHECK_MSG)
 #define ORVEX_REQUIRE_MESSAGE(P, M) ORVEX_TT_MESSAGE((P), M, REQUIRE, CHECK_MSG)
@@ -55,7 +55,8 @@
 #define ORVEX_CHECK_CLOSE(L, R, T) ORVEX_TT_CLOSE(CHECK, (L), (R), (T), #L, #R, #T)
 #define ORVEX_REQUIRE_CLOSE(L, R, T) ORVEX_TT_CLOSE(REQUIRE, (L), (R), (T), #L, #R, #T)
 
-#define ORVEX_TT_SMALL(TL, V, T, VD, TD) ORVEX_TT_NS::check_small(V, T, VD, TD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_TT_SMALL(TL, V, T, VD, TD)                                                                              \
+    ORVEX_TT_NS::check_small(V, T, VD, TD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
 #define ORVEX_WARN_SMALL(V, T) ORVEX_TT_SMALL(WARN, (V), (T), #V, #T)
 #define ORVEX_CHECK_SMALL(V, T) ORVEX_TT_SMALL(CHECK, (V), (T), #V, #T)
 #define ORVEX_REQUIRE_SMALL(V, T) ORVEX_TT_SMALL(REQUIRE, (V), (T), #V, #T)
@@ -73,7 +74,8 @@
 #define ORVEX_REQUIRE_PREDICATE(F, ...) ORVEX_TT_PREDICATE(REQUIRE, (F), #F, #__VA_ARGS__, __VA_ARGS__)
 
 #define ORVEX_TT_EQUAL_COLLECTIONS(TL, LB, LE, RB, RE, LBD, LED, RBD, RED)                                            \
-    ORVEX_TT_NS::check_equal_collections(LB, LE, RB, RE, {LBD, LED, RBD, RED}, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
+    ORVEX_TT_NS::check_equal_collections(LB, LE, RB, RE, {LBD, LED, RBD, RED}, ORVEX_TT_FILE, __LINE__,               \
+                                         ORVEX_TT_NS::TL)
 #define ORVEX_WARN_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                  \
     ORVEX_TT_EQUAL_COLLECTIONS(WARN, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
 #define ORVEX_CHECK_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                                 \
@@ -93,13 +95,13 @@
         } catch(::orvex::execution_aborted const&) {                                                                  \
             throw;                                                                                                    \
         } catch(...) {                                                                                                \
-            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                          \
+            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                     \
             break;                                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_thrown,                                                                      \
                                 orvex_tt_thrown ? "exception " ED " was thrown"                                       \
                                                 : "expected exception " ED " was not thrown",                         \
-                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
+                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                    \
     } while(false)
 #define ORVEX_WARN_THROW(S, E) ORVEX_TT_THROW(WARN, S, E, #E, #S)
 #define ORVEX_CHECK_THROW(S, E) ORVEX_TT_THROW(CHECK, S, E, #E, #S)
@@ -112,7 +114,7 @@
         ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ORVEX_TT_NS::check_text(!orvex_tt_threw,                                                                      \
                                 orvex_tt_threw ? "unexpected exception thrown by " SD : "no exception thrown by " SD, \
-                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
+                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                    \
     } while(false)
 #define ORVEX_WARN_NO_THROW(S) ORVEX_TT_NO_THROW(WARN, S, #S)
 #define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S, #S)
@@ -128,14 +130,14 @@
         } catch(::orvex::execution_aborted const&) {                                                                  \
             throw;                                                                                                    \
         } catch(...) {                                                                                                \
-            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                          \
+            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                     \
             break;                                                                                                    \
         }                                                                                                             \
         ORVEX_TT_NS::check_text(orvex_tt_state == 1,                                                                  \
                                 orvex_tt_state == 0   ? "expected exception " ED " was not thrown"                    \
                                 : orvex_tt_state == 1 ? "exception " ED " was thrown and satisfies " PD               \
                                                       : "exception " ED " was thrown but does not satisfy " PD,       \
-                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                         \
+                                ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                    \
     } while(false)
 #define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P, #E, #P, #S)
 #define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P, #E, #P, #S)

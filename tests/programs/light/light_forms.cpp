@@ -85,4 +85,11 @@ ORVEX_DATA_TEST(numbered, row, {1, 2, 3})
     ORVEX_CHECK_LE(row, 2);
 }
 
+ORVEX_TEST(optionals_and_tuples)
+{
+    ORVEX_CHECK_EQUAL(std::optional<int>(3), std::nullopt);
+    ORVEX_CHECK_EQUAL(std::optional<std::pair<int, int>>(std::make_pair(1, 2)), std::optional<std::pair<int, int>>());
+    ORVEX_CHECK_NE(std::make_tuple(), std::make_tuple());
+}
+
 ORVEX_SUITE_END()

@@ -8,11 +8,12 @@
 #ifndef ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
 #define ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
 
+#include <orvex/test/detail/declared_value.hpp>
+#include <orvex/test/detail/std_declarations.hpp>
+
 #include <cstddef>
 #include <iosfwd>
-#include <optional>
 #include <type_traits>
-#include <utility>
 
 namespace orvex {
 namespace test_tools {
@@ -50,15 +51,13 @@ struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>:
 template<typename T, typename = void>
 struct has_free_range : std::false_type {};
 template<typename T>
-struct has_free_range<
-    T, typename make_void<decltype(begin(std::declval<T const&>())), decltype(end(std::declval<T const&>()))>::type>
-    : std::true_type {};
+struct has_free_range<T, typename make_void<decltype(begin(declared_value<T const&>())),
+                                            decltype(end(declared_value<T const&>()))>::type> : std::true_type {};
 template<typename T, typename = void>
 struct has_member_range : std::false_type {};
 template<typename T>
-struct has_member_range<
-    T, typename make_void<decltype(std::declval<T const&>().begin()), decltype(std::declval<T const&>().end())>::type>
-    : std::true_type {};
+struct has_member_range<T, typename make_void<decltype(declared_value<T const&>().begin()),
+                                              decltype(declared_value<T const&>().end())>::type> : std::true_type {};
 template<typename T>
 struct is_printable_range<T, typename std::enable_if<has_member_range<T>::value || has_free_range<T>::value>::type>
     : std::true_type {};
@@ -84,7 +83,7 @@ struct is_character
 template<typename T, typename = void>
 struct is_quoted_string : std::false_type {};
 template<typename T>
-struct is_quoted_string<T, decltype(void(std::declval<typename T::traits_type::char_type>()))>
+struct is_quoted_string<T, decltype(void(declared_value<typename T::traits_type::char_type>()))>
     : is_character<typename T::traits_type::char_type> {};
 template<typename Char>
 struct is_quoted_string<Char*, void> : is_character<typename std::remove_const<Char>::type> {};
@@ -128,20 +127,29 @@ inline void print_optional(Stream& ostr, Optional const& value)
         print_text(ostr, "nullopt");
 }
 
-template<typename Stream, typename Tuple, std::size_t... Index>
-inline void print_members(Stream& ostr, Tuple const& value, std::index_sequence<Index...>)
+// Not for use: it makes get<I>(value) below a call of a template, which
+// argument-dependent lookup resolves to the tuple's own get.
+struct no_tuple {};
+template<std::size_t Index>
+void get(no_tuple);
+
+template<std::size_t Index, std::size_t Count, typename Stream, typename Tuple>
+inline void print_members(Stream& ostr, Tuple const& value)
 {
-    // Found by argument-dependent lookup, so that the header needs no <tuple>.
-    using std::get;
-    print_text(ostr, "(");
-    ((print_text(ostr, Index == 0 ? "" : ", "), print_part(ostr, get<Index>(value))), ...);
-    print_text(ostr, ")");
+    if constexpr(Index < Count) {
+        if constexpr(Index != 0)
+            print_text(ostr, ", ");
+        print_part(ostr, get<Index>(value));
+        print_members<Index + 1, Count>(ostr, value);
+    }
 }
 
 template<typename Stream, typename Tuple>
 inline void print_tuple(Stream& ostr, Tuple const& value)
 {
-    print_members(ostr, value, std::make_index_sequence<std::tuple_size<Tuple>::value>());
+    print_text(ostr, "(");
+    print_members<0, std::tuple_size<Tuple>::value>(ostr, value);
+    print_text(ostr, ")");
 }
 
 } // namespace tt_detail

@@ -41,7 +41,7 @@ void check_other_exception(char const* expected_type, char const* statement, cha
         ORVEX_TT_RUN_NOTING_THROW(S, orvex_tt_threw)                                                                  \
         ::orvex::test_tools::tt_detail::check_text(                                                                   \
             orvex_tt_threw, orvex_tt_threw ? "an exception was thrown by " SD : "no exception was thrown by " SD,     \
-            ORVEX_TT_FILE, __LINE__, ::orvex::test_tools::tt_detail::TL, ::orvex::test_tools::tt_detail::CHECK_MSG);       \
+            ORVEX_TT_FILE, __LINE__, ::orvex::test_tools::tt_detail::TL, ::orvex::test_tools::tt_detail::CHECK_MSG);  \
     } while(false)
 #define ORVEX_WARN_ANY_THROW(S) ORVEX_TT_ANY_THROW(WARN, S, #S)
 #define ORVEX_CHECK_ANY_THROW(S) ORVEX_TT_ANY_THROW(CHECK, S, #S)

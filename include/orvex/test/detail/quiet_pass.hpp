@@ -29,9 +29,9 @@ constexpr std::size_t quiet_format_size = 2 * sizeof(long) + sizeof(int);
 // stays off).
 struct saved_stream_state {
     std::ios_base* m_stream;
-    unsigned long m_flags; // std::ios_base::fmtflags
-    std::streamsize m_precision;
-    std::streamsize m_width;
+    unsigned long m_flags;      // std::ios_base::fmtflags
+    std::ptrdiff_t m_precision; // std::streamsize
+    std::ptrdiff_t m_width;     // std::streamsize
     unsigned char* m_format;
     unsigned char m_format_bytes[quiet_format_size];
 

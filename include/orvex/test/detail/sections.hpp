@@ -9,10 +9,10 @@
 #include <orvex/test/detail/header_warnings.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/unique_name.hpp>
+#include <orvex/test/detail/unwinding.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
 #include <cstddef>
-#include <exception>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
@@ -46,12 +46,12 @@ void leave_section(bool unwinding);
 class section_scope {
 public:
     explicit section_scope(message_builder& name)
-        : m_entered(enter_section(name)), m_exceptions(std::uncaught_exceptions())
+        : m_entered(enter_section(name)), m_exceptions(uncaught_exception_count())
     {}
     ~section_scope()
     {
         if(m_entered)
-            leave_section(std::uncaught_exceptions() > m_exceptions);
+            leave_section(uncaught_exception_count() > m_exceptions);
     }
     section_scope(section_scope const&) = delete;
     section_scope& operator=(section_scope const&) = delete;

@@ -9,8 +9,7 @@
 
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/unique_name.hpp>
-
-#include <exception>
+#include <orvex/test/detail/unwinding.hpp>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
@@ -28,11 +27,11 @@ class context_frame {
 public:
     template<typename Writer>
     explicit context_frame(Writer const& writer)
-        : m_write(&write_with<Writer>), m_writer(&writer), m_exceptions(std::uncaught_exceptions())
+        : m_write(&write_with<Writer>), m_writer(&writer), m_exceptions(uncaught_exception_count())
     {
         push_context(*this);
     }
-    ~context_frame() { pop_context(*this, std::uncaught_exceptions() > m_exceptions); }
+    ~context_frame() { pop_context(*this, uncaught_exception_count() > m_exceptions); }
 
     context_frame(context_frame const&) = delete;
     context_frame& operator=(context_frame const&) = delete;

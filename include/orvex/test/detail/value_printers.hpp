@@ -45,11 +45,6 @@ void print_wide_char(std::ostream& ostr, unsigned long code);
 template<typename T>
 struct is_wide_char : std::integral_constant<bool, is_character<T>::value && !std::is_same<T, char>::value> {};
 
-// std::declval without <utility>: a value of type T, for unevaluated
-// expressions only.
-template<typename T>
-typename std::add_rvalue_reference<T>::type declared_value() noexcept;
-
 template<typename T, typename = void>
 struct has_output_operator : std::false_type {};
 template<typename T>

@@ -3,13 +3,15 @@
 #ifndef ORVEX_TEST_UTILS_CALLBACK_HPP
 #define ORVEX_TEST_UTILS_CALLBACK_HPP
 
-#include <cassert>
 #include <type_traits>
-#include <utility>
 
 namespace orvex {
 namespace unit_test {
 namespace ut_detail {
+
+// Ends the program with a message: a callback0 that holds nothing was
+// called.
+[[noreturn]] void empty_callback_called();
 
 // Stands for "no result".
 struct unused {};
@@ -86,7 +88,9 @@ public:
 
     callback0& operator=(callback0 rhs)
     {
-        std::swap(m_impl, rhs.m_impl);
+        ut_detail::callback0_impl<R>* const held = m_impl;
+        m_impl = rhs.m_impl;
+        rhs.m_impl = held;
         return *this;
     }
 
@@ -98,7 +102,8 @@ public:
 
     R operator()() const
     {
-        assert(m_impl && "call of an empty callback0");
+        if(!m_impl)
+            ut_detail::empty_callback_called();
         return m_impl->invoke();
     }
 
