@@ -9,7 +9,7 @@
 #include <orvex/test/detail/check_front_end.hpp>
 
 #include <cstddef>
-#include <type_traits>
+#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace test_tools {
@@ -49,7 +49,8 @@ inline bool compare_values(Left const& left, Right const& right)
 {
     if constexpr(CT == CHECK_EQUAL)
         return static_cast<bool>(equal_values(left, right));
-    else if constexpr(CT == CHECK_NE && std::is_array<Left>::value && std::is_array<Right>::value)
+    else if constexpr(CT == CHECK_NE && ::orvex::traits::is_array<Left>::value
+                      && ::orvex::traits::is_array<Right>::value)
         return !static_cast<bool>(equal_values(left, right));
     else if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
         return compare_plain<CT>(compare_c_strings(static_cast<typename c_string_kind<Left>::type>(left),

@@ -3,7 +3,7 @@
 #ifndef ORVEX_TEST_UTILS_CALLBACK_HPP
 #define ORVEX_TEST_UTILS_CALLBACK_HPP
 
-#include <type_traits>
+#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace unit_test {
@@ -73,9 +73,8 @@ class callback0 {
 public:
     callback0() : m_impl(nullptr) {}
 
-    template<typename Functor,
-             typename
-             = typename std::enable_if<!std::is_same<typename std::decay<Functor>::type, callback0>::value>::type>
+    template<typename Functor, typename = typename ::orvex::traits::enable_if<!::orvex::traits::is_same<
+                                   typename ::orvex::traits::decay<Functor>::type, callback0>::value>::type>
     callback0(Functor f) : m_impl(new ut_detail::callback0_impl_t<R, Functor>(f))
     {}
 

@@ -3,7 +3,7 @@
 #define ORVEX_TEST_UTILS_CLASS_PROPERTIES_HPP
 
 #include <iosfwd>
-#include <type_traits>
+#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace unit_test {
@@ -31,8 +31,8 @@ namespace ut_detail {
 template<class T>
 struct is_class_property {
     template<class U>
-    static std::true_type test(class_property<U> const*);
-    static std::false_type test(...);
+    static ::orvex::traits::true_type test(class_property<U> const*);
+    static ::orvex::traits::false_type test(...);
     static constexpr bool value = decltype(test(static_cast<T const*>(nullptr)))::value;
 };
 
@@ -79,22 +79,22 @@ public:
     PropertyType* operator->() { return &this->value; }
 };
 
-template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator==(class_property<P> const& p, V const& v)
 {
     return p.get() == v;
 }
-template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator==(V const& v, class_property<P> const& p)
 {
     return v == p.get();
 }
-template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator!=(class_property<P> const& p, V const& v)
 {
     return !(p.get() == v);
 }
-template<class P, class V, class = typename std::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator!=(V const& v, class_property<P> const& p)
 {
     return !(v == p.get());
