@@ -8,6 +8,7 @@
 
 #include <orvex/test/detail/declared_value.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
+#include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/unique_name.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 #include <orvex/test/utils/callback.hpp>
@@ -15,7 +16,6 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
-#include <orvex/test/detail/type_traits.hpp>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
 

@@ -6,11 +6,11 @@
 
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/quiet_pass.hpp>
+#include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/value_printers.hpp>
 
 #include <climits>
 #include <cstddef>
-#include <orvex/test/detail/type_traits.hpp>
 
 // Keeps the text-building half of a check out of the caller.
 #define ORVEX_TT_NOINLINE __attribute__((noinline))
@@ -32,7 +32,8 @@ bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, t
 // The gate every check form passes before it builds any text: true when the
 // check is settled because the log will not show its entry (a quiet pass
 // inline, anything else out of line), false when the caller must build the
-// texts and call the assertion routine.
+// texts and call the assertion routine. file_name comes from ORVEX_TT_FILE,
+// as it does for every check form: the inline path keeps it as the site.
 inline bool settled_quietly(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
 {
     return (passed && unit_test::ut_detail::pass_quietly(file_name))

@@ -7,9 +7,9 @@
 #define ORVEX_TEST_DETAIL_CHECK_ORDERING_HPP
 
 #include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/detail/type_traits.hpp>
 
 #include <cstddef>
-#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace test_tools {

@@ -10,10 +10,10 @@
 
 #include <orvex/test/detail/declared_value.hpp>
 #include <orvex/test/detail/std_declarations.hpp>
+#include <orvex/test/detail/type_traits.hpp>
 
 #include <cstddef>
 #include <iosfwd>
-#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace test_tools {

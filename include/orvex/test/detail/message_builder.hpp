@@ -8,11 +8,11 @@
 #define ORVEX_TEST_DETAIL_MESSAGE_BUILDER_HPP
 
 #include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/value_printers.hpp>
 
 #include <cstddef>
 #include <iosfwd>
-#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace test_tools {

@@ -7,10 +7,10 @@
 #define ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
 
 #include <orvex/test/detail/container_printing.hpp>
+#include <orvex/test/detail/type_traits.hpp>
 
 #include <cstddef>
 #include <iosfwd>
-#include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
 namespace test_tools {

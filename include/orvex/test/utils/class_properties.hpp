@@ -2,8 +2,9 @@
 #ifndef ORVEX_TEST_UTILS_CLASS_PROPERTIES_HPP
 #define ORVEX_TEST_UTILS_CLASS_PROPERTIES_HPP
 
-#include <iosfwd>
 #include <orvex/test/detail/type_traits.hpp>
+
+#include <iosfwd>
 
 namespace orvex {
 namespace unit_test {
