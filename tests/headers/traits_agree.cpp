@@ -52,6 +52,17 @@ static_assert(all_agree<void, void const, bool, char, signed char, unsigned char
 #if defined(__cpp_char8_t)
 static_assert(all_agree<char8_t, char8_t const>(), "char8_t");
 #endif
+// The extended types, which the standard libraries count as integral or
+// floating-point in some modes only (the test is built in both).
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef __int128 wide_int;
+__extension__ typedef unsigned __int128 wide_unsigned;
+static_assert(all_agree<wide_int, wide_unsigned, wide_int const>(), "__int128");
+#endif
+#if defined(__SIZEOF_FLOAT128__) && !defined(__clang__)
+__extension__ typedef __float128 wide_float;
+static_assert(all_agree<wide_float, wide_float const>(), "__float128");
+#endif
 static_assert(all_agree<int&, int const&, int&&, int*, int const*, int* const, int* volatile, int const* const volatile,
                         void*, char const*, wchar_t const*, std::nullptr_t, std::nullptr_t const>(),
               "references, pointers and nullptr_t");

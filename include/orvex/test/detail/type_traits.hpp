@@ -5,6 +5,10 @@
 #ifndef ORVEX_TEST_DETAIL_TYPE_TRAITS_HPP
 #define ORVEX_TEST_DETAIL_TYPE_TRAITS_HPP
 
+// For the standard library's own macros: which library, and what it counts
+// as integral and floating-point beyond the standard types.
+#include <cstddef>
+
 namespace orvex {
 namespace traits {
 
@@ -201,6 +205,39 @@ template<>
 struct is_integral<long long> : true_type {};
 template<>
 struct is_integral<unsigned long long> : true_type {};
+// The extended integer types, where the standard library counts them: in
+// libstdc++ those the compiler names in GNU mode, in libc++ __int128.
+#if defined(__GLIBCXX__)
+#if defined(__GLIBCXX_TYPE_INT_N_0)
+__extension__ template<>
+struct is_integral<__GLIBCXX_TYPE_INT_N_0> : true_type {};
+__extension__ template<>
+struct is_integral<unsigned __GLIBCXX_TYPE_INT_N_0> : true_type {};
+#endif
+#if defined(__GLIBCXX_TYPE_INT_N_1)
+__extension__ template<>
+struct is_integral<__GLIBCXX_TYPE_INT_N_1> : true_type {};
+__extension__ template<>
+struct is_integral<unsigned __GLIBCXX_TYPE_INT_N_1> : true_type {};
+#endif
+#if defined(__GLIBCXX_TYPE_INT_N_2)
+__extension__ template<>
+struct is_integral<__GLIBCXX_TYPE_INT_N_2> : true_type {};
+__extension__ template<>
+struct is_integral<unsigned __GLIBCXX_TYPE_INT_N_2> : true_type {};
+#endif
+#if defined(__GLIBCXX_TYPE_INT_N_3)
+__extension__ template<>
+struct is_integral<__GLIBCXX_TYPE_INT_N_3> : true_type {};
+__extension__ template<>
+struct is_integral<unsigned __GLIBCXX_TYPE_INT_N_3> : true_type {};
+#endif
+#elif defined(_LIBCPP_VERSION) && !defined(_LIBCPP_HAS_NO_INT128)
+template<>
+struct is_integral<__int128_t> : true_type {};
+template<>
+struct is_integral<__uint128_t> : true_type {};
+#endif
 
 template<typename T>
 struct is_floating_point : false_type {};
@@ -210,6 +247,11 @@ template<>
 struct is_floating_point<double> : true_type {};
 template<>
 struct is_floating_point<long double> : true_type {};
+// libstdc++ counts __float128 in GNU mode.
+#if defined(__GLIBCXX__) && !defined(__STRICT_ANSI__) && defined(_GLIBCXX_USE_FLOAT128) && !defined(__CUDACC__)
+template<>
+struct is_floating_point<__float128> : true_type {};
+#endif
 } // namespace detail
 
 // The standard integer and character types and bool; the floating-point
