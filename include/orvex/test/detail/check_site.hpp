@@ -5,7 +5,9 @@
 // The file name every check macro hands on: __FILE__, and after its
 // terminating NUL the line in decimal digits. Read as a C string it is the
 // file name; the inline path keeps just the pointer, which names the line
-// as well (site_line reads it back when the log needs it).
+// as well (site_line reads it back when the log needs it). A literal with a
+// NUL inside is kept whole: compilers leave it out of the sections whose
+// strings the linker merges one by one.
 #define ORVEX_TT_LINE_TEXT_I(x) #x
 #define ORVEX_TT_LINE_TEXT(x) ORVEX_TT_LINE_TEXT_I(x)
 #define ORVEX_TT_FILE __FILE__ "\0" ORVEX_TT_LINE_TEXT(__LINE__)
