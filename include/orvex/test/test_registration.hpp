@@ -207,9 +207,7 @@ inline Rows as_rows(Rows const& rows)
 
 template<typename Rows>
 struct row_of {
-    typedef
-        typename ::orvex::traits::decay<decltype(*test_tools::tt_detail::declared_value<Rows const&>().begin())>::type
-            type;
+    typedef typename traits::decay<decltype(*test_tools::tt_detail::declared_value<Rows const&>().begin())>::type type;
 };
 
 // A row's name member: a C string, or a string with data() and size().
@@ -227,12 +225,12 @@ inline auto name_text(Name const& name, char const*& text, std::size_t& length)
 }
 
 template<typename Row, typename = void>
-struct has_name_member : ::orvex::traits::false_type {};
+struct has_name_member : traits::false_type {};
 template<typename Row>
 struct has_name_member<Row, decltype(name_text(test_tools::tt_detail::declared_value<Row const&>().name,
                                                test_tools::tt_detail::declared_value<char const*&>(),
                                                test_tools::tt_detail::declared_value<std::size_t&>()))>
-    : ::orvex::traits::true_type {};
+    : traits::true_type {};
 
 template<typename Row>
 struct row_invoker {

@@ -57,7 +57,7 @@ inline predicate_result to_predicate(P const& p)
 template<typename P>
 inline void check_pred(P const& p, char const* descr, char const* file_name, std::size_t line_num, tool_level tl)
 {
-    if constexpr(::orvex::traits::is_same<P, predicate_result>::value) {
+    if constexpr(traits::is_same<P, predicate_result>::value) {
         if(p && unit_test::ut_detail::pass_quietly(file_name))
             return;
         check_text(p, descr, file_name, line_num, tl, CHECK_PRED);
@@ -74,14 +74,14 @@ inline void check_pred(P const& p, char const* descr, char const* file_name, std
 template<typename T>
 struct c_string_kind {
     typedef typename print_as<T>::type type;
-    static constexpr int value = ::orvex::traits::is_same<type, char const*>::value       ? 1
-                                 : ::orvex::traits::is_same<type, wchar_t const*>::value  ? 2
-                                 : ::orvex::traits::is_same<type, char16_t const*>::value ? 3
-                                 : ::orvex::traits::is_same<type, char32_t const*>::value ? 4
+    static constexpr int value = traits::is_same<type, char const*>::value       ? 1
+                                 : traits::is_same<type, wchar_t const*>::value  ? 2
+                                 : traits::is_same<type, char16_t const*>::value ? 3
+                                 : traits::is_same<type, char32_t const*>::value ? 4
 #if defined(__cpp_char8_t)
-                                 : ::orvex::traits::is_same<type, char8_t const*>::value ? 5
+                                 : traits::is_same<type, char8_t const*>::value ? 5
 #endif
-                                                                                         : 0;
+                                                                                : 0;
 };
 
 // Two C strings of char16_t, char32_t or char8_t: <0, 0 or >0 as their
@@ -114,10 +114,10 @@ inline predicate_result equal_values(Left const& left, Right const& right);
 template<typename Left, typename Right>
 inline bool arrays_equal(Left const& left, Right const& right)
 {
-    if constexpr(::orvex::traits::extent<Left>::value != ::orvex::traits::extent<Right>::value) {
+    if constexpr(traits::extent<Left>::value != traits::extent<Right>::value) {
         return false;
     } else {
-        for(std::size_t i = 0; i < ::orvex::traits::extent<Left>::value; ++i) {
+        for(std::size_t i = 0; i < traits::extent<Left>::value; ++i) {
             if(!equal_values(left[i], right[i]))
                 return false;
         }
@@ -135,7 +135,7 @@ inline predicate_result equal_values(Left const& left, Right const& right)
         return compare_c_strings(static_cast<left_string>(left), static_cast<left_string>(right)) == 0;
     else if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
         return equal_impl(static_cast<left_string>(left), static_cast<typename c_string_kind<Right>::type>(right));
-    else if constexpr(::orvex::traits::is_array<Left>::value && ::orvex::traits::is_array<Right>::value)
+    else if constexpr(traits::is_array<Left>::value && traits::is_array<Right>::value)
         return predicate_result(arrays_equal(left, right));
     else
         return predicate_result(values_equal(left, right));
@@ -188,7 +188,7 @@ template<typename Left, typename Right>
 inline void check_bitwise_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
                                 char const* file_name, std::size_t line_num, tool_level tl)
 {
-    static_assert(::orvex::traits::is_integral<Left>::value && ::orvex::traits::is_integral<Right>::value,
+    static_assert(traits::is_integral<Left>::value && traits::is_integral<Right>::value,
                   "bitwise comparison takes integral values");
     static_assert(sizeof(Left) <= sizeof(unsigned long long) && sizeof(Right) <= sizeof(unsigned long long),
                   "bitwise comparison takes values of at most 64 bits");

@@ -49,8 +49,7 @@ inline bool compare_values(Left const& left, Right const& right)
 {
     if constexpr(CT == CHECK_EQUAL)
         return static_cast<bool>(equal_values(left, right));
-    else if constexpr(CT == CHECK_NE && ::orvex::traits::is_array<Left>::value
-                      && ::orvex::traits::is_array<Right>::value)
+    else if constexpr(CT == CHECK_NE && traits::is_array<Left>::value && traits::is_array<Right>::value)
         return !static_cast<bool>(equal_values(left, right));
     else if constexpr(c_string_kind<Left>::value != 0 && c_string_kind<Left>::value == c_string_kind<Right>::value)
         return compare_plain<CT>(compare_c_strings(static_cast<typename c_string_kind<Left>::type>(left),

@@ -34,7 +34,7 @@ void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void con
 constexpr std::size_t printed_elements = 32;
 
 template<typename T, typename = void>
-struct is_printable_range : ::orvex::traits::false_type {};
+struct is_printable_range : traits::false_type {};
 template<typename... Types>
 struct make_void {
     typedef void type;
@@ -42,62 +42,59 @@ struct make_void {
 // std::pair, std::tuple and anything else with a tuple size (std::array,
 // also a range, prints as one), without including <tuple>.
 template<typename T, typename = void>
-struct is_tuple_like : ::orvex::traits::false_type {};
+struct is_tuple_like : traits::false_type {};
 template<typename T>
-struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>::type> : ::orvex::traits::true_type {};
+struct is_tuple_like<T, typename make_void<decltype(std::tuple_size<T>::value)>::type> : traits::true_type {};
 
 // What a range-for takes: begin and end as members, or found by
 // argument-dependent lookup (C arrays are printed on their own).
 template<typename T, typename = void>
-struct has_free_range : ::orvex::traits::false_type {};
+struct has_free_range : traits::false_type {};
 template<typename T>
 struct has_free_range<T, typename make_void<decltype(begin(declared_value<T const&>())),
-                                            decltype(end(declared_value<T const&>()))>::type>
-    : ::orvex::traits::true_type {};
+                                            decltype(end(declared_value<T const&>()))>::type> : traits::true_type {};
 template<typename T, typename = void>
-struct has_member_range : ::orvex::traits::false_type {};
+struct has_member_range : traits::false_type {};
 template<typename T>
 struct has_member_range<T, typename make_void<decltype(declared_value<T const&>().begin()),
-                                              decltype(declared_value<T const&>().end())>::type>
-    : ::orvex::traits::true_type {};
+                                              decltype(declared_value<T const&>().end())>::type> : traits::true_type {
+};
 template<typename T>
-struct is_printable_range<
-    T, typename ::orvex::traits::enable_if<has_member_range<T>::value || has_free_range<T>::value>::type>
-    : ::orvex::traits::true_type {};
+struct is_printable_range<T, typename traits::enable_if<has_member_range<T>::value || has_free_range<T>::value>::type>
+    : traits::true_type {};
 
 template<typename T>
-struct is_optional : ::orvex::traits::false_type {};
+struct is_optional : traits::false_type {};
 template<typename T>
-struct is_optional<std::optional<T>> : ::orvex::traits::true_type {};
+struct is_optional<std::optional<T>> : traits::true_type {};
 
 
 template<typename Char>
 struct is_character
-    : ::orvex::traits::bool_constant<
-          ::orvex::traits::is_same<Char, char>::value || ::orvex::traits::is_same<Char, wchar_t>::value
-          || ::orvex::traits::is_same<Char, char16_t>::value || ::orvex::traits::is_same<Char, char32_t>::value
+    : traits::bool_constant<traits::is_same<Char, char>::value || traits::is_same<Char, wchar_t>::value
+                            || traits::is_same<Char, char16_t>::value || traits::is_same<Char, char32_t>::value
 #if defined(__cpp_char8_t)
-          || ::orvex::traits::is_same<Char, char8_t>::value
+                            || traits::is_same<Char, char8_t>::value
 #endif
-          > {
+                            > {
 };
 
 // The strings and string views of the character types (they have character
 // traits), and pointers to characters.
 template<typename T, typename = void>
-struct is_quoted_string : ::orvex::traits::false_type {};
+struct is_quoted_string : traits::false_type {};
 template<typename T>
 struct is_quoted_string<T, decltype(void(declared_value<typename T::traits_type::char_type>()))>
     : is_character<typename T::traits_type::char_type> {};
 template<typename Char>
-struct is_quoted_string<Char*, void> : is_character<typename ::orvex::traits::remove_const<Char>::type> {};
+struct is_quoted_string<Char*, void> : is_character<typename traits::remove_const<Char>::type> {};
 
 // A part of a composite value: strings between double quotes.
 template<typename Stream, typename T>
 inline void print_part(Stream& ostr, T const& t)
 {
     print_part_with(ostr, &print_value_of<T>, static_cast<void const*>(__builtin_addressof(t)),
-                    is_quoted_string<typename ::orvex::traits::decay<T>::type>::value);
+                    is_quoted_string<typename traits::decay<T>::type>::value);
 }
 
 template<typename Stream, typename Range>

@@ -69,31 +69,29 @@ message_builder& operator<<(message_builder& b, std::ostream& (*manip)(std::ostr
 template<typename T>
 inline message_builder& operator<<(message_builder& b, T const& value)
 {
-    if constexpr(::orvex::traits::is_array<T>::value) {
-        return b << static_cast<typename ::orvex::traits::decay<T const&>::type>(value);
-    } else if constexpr(::orvex::traits::is_pointer<T>::value) {
-        typedef typename ::orvex::traits::remove_pointer<T>::type pointee;
-        typedef typename ::orvex::traits::remove_const<pointee>::type character;
-        if constexpr(::orvex::traits::is_function<pointee>::value || ::orvex::traits::is_volatile<pointee>::value)
+    if constexpr(traits::is_array<T>::value) {
+        return b << static_cast<typename traits::decay<T const&>::type>(value);
+    } else if constexpr(traits::is_pointer<T>::value) {
+        typedef typename traits::remove_pointer<T>::type pointee;
+        typedef typename traits::remove_const<pointee>::type character;
+        if constexpr(traits::is_function<pointee>::value || traits::is_volatile<pointee>::value)
             return b << static_cast<bool>(value);
-        else if constexpr(::orvex::traits::is_same<character, char>::value
-                          || ::orvex::traits::is_same<character, signed char>::value
-                          || ::orvex::traits::is_same<character, unsigned char>::value)
+        else if constexpr(traits::is_same<character, char>::value || traits::is_same<character, signed char>::value
+                          || traits::is_same<character, unsigned char>::value)
             return b << static_cast<character const*>(value);
         else
             return b << static_cast<void const*>(value);
-    } else if constexpr(::orvex::traits::is_member_pointer<T>::value) {
+    } else if constexpr(traits::is_member_pointer<T>::value) {
         return b << static_cast<bool>(value);
-    } else if constexpr(::orvex::traits::is_arithmetic<T>::value) {
+    } else if constexpr(traits::is_arithmetic<T>::value) {
         // A wide character type: promoted, as a stream writes it.
         return b << +value;
-    } else if constexpr(::orvex::traits::is_enum<T>::value && !has_output_operator<T>::value) {
-        typedef typename ::orvex::traits::underlying_type<T>::type underlying;
+    } else if constexpr(traits::is_enum<T>::value && !has_output_operator<T>::value) {
+        typedef typename traits::underlying_type<T>::type underlying;
         // Promoted as a stream writes it; a character type underneath is
         // written as that character type.
-        if constexpr(::orvex::traits::is_same<underlying, char>::value
-                     || ::orvex::traits::is_same<underlying, signed char>::value
-                     || ::orvex::traits::is_same<underlying, unsigned char>::value)
+        if constexpr(traits::is_same<underlying, char>::value || traits::is_same<underlying, signed char>::value
+                     || traits::is_same<underlying, unsigned char>::value)
             return b << static_cast<underlying>(value);
         else
             return b << +value;

@@ -43,36 +43,33 @@ void print_wide_char(std::ostream& ostr, unsigned long code);
 
 // A character type other than char.
 template<typename T>
-struct is_wide_char
-    : ::orvex::traits::bool_constant<is_character<T>::value && !::orvex::traits::is_same<T, char>::value> {};
+struct is_wide_char : traits::bool_constant<is_character<T>::value && !traits::is_same<T, char>::value> {};
 
 template<typename T, typename = void>
-struct has_output_operator : ::orvex::traits::false_type {};
+struct has_output_operator : traits::false_type {};
 template<typename T>
 struct has_output_operator<T, decltype(void(declared_value<std::ostream&>() << declared_value<T const&>()))>
-    : ::orvex::traits::true_type {};
+    : traits::true_type {};
 
 // std::wstring and std::wstring_view: wide characters with traits, a
 // pointer to them and a length.
 template<typename T, typename = void>
-struct is_wide_string : ::orvex::traits::false_type {};
+struct is_wide_string : traits::false_type {};
 template<typename T>
 struct is_wide_string<T, typename make_void<typename T::traits_type, decltype(declared_value<T const&>().data()),
                                             decltype(declared_value<T const&>().size())>::type>
-    : ::orvex::traits::is_same<typename T::traits_type::char_type, wchar_t> {};
+    : traits::is_same<typename T::traits_type::char_type, wchar_t> {};
 
 template<typename T>
 struct print_log_value;
 
 // A string or string view of char16_t, char32_t or char8_t.
 template<typename T, typename = void>
-struct is_utf_string : ::orvex::traits::false_type {};
+struct is_utf_string : traits::false_type {};
 template<typename T>
-struct is_utf_string<
-    T, typename ::orvex::traits::enable_if<is_quoted_string<T>::value && !::orvex::traits::is_pointer<T>::value>::type>
-    : ::orvex::traits::bool_constant<
-          !::orvex::traits::is_same<typename T::traits_type::char_type, char>::value
-          && !::orvex::traits::is_same<typename T::traits_type::char_type, wchar_t>::value> {};
+struct is_utf_string<T, typename traits::enable_if<is_quoted_string<T>::value && !traits::is_pointer<T>::value>::type>
+    : traits::bool_constant<!traits::is_same<typename T::traits_type::char_type, char>::value
+                            && !traits::is_same<typename T::traits_type::char_type, wchar_t>::value> {};
 
 inline char16_t const* utf_units(char16_t const* units)
 {
@@ -100,35 +97,35 @@ template<typename T>
 struct print_log_value {
     void operator()(std::ostream& ostr, T const& t) const
     {
-        if constexpr(::orvex::traits::is_same<T, bool>::value)
+        if constexpr(traits::is_same<T, bool>::value)
             print_text(ostr, t ? "true" : "false");
-        else if constexpr(::orvex::traits::is_same<T, signed char>::value)
+        else if constexpr(traits::is_same<T, signed char>::value)
             print_log_value<char>()(ostr, static_cast<char>(t));
         else if constexpr(is_wide_char<T>::value)
-            print_wide_char(
-                ostr, static_cast<unsigned long>(static_cast<typename ::orvex::traits::make_unsigned<T>::type>(t)));
-        else if constexpr(::orvex::traits::is_floating_point<T>::value)
+            print_wide_char(ostr, static_cast<unsigned long>(static_cast<typename traits::make_unsigned<T>::type>(t)));
+        else if constexpr(traits::is_floating_point<T>::value)
             print_shortest(ostr, t);
-        else if constexpr(::orvex::traits::is_integral<T>::value)
+        else if constexpr(traits::is_integral<T>::value)
             print_integer(ostr, t);
-        else if constexpr(::orvex::traits::is_same<T, std::nullptr_t>::value)
+        else if constexpr(traits::is_same<T, std::nullptr_t>::value)
             print_text(ostr, "nullptr");
         else if constexpr(is_wide_string<T>::value)
             print_narrowed(ostr, t.data(), t.size());
         else if constexpr(is_utf_string<T>::value)
             print_utf(ostr, utf_units(t.data()), t.size());
-        else if constexpr(::orvex::traits::is_array<T>::value)
+        else if constexpr(traits::is_array<T>::value)
             print_range(ostr, t);
-        else if constexpr(::orvex::traits::is_enum<T>::value && !has_output_operator<T>::value)
-            print_integer(ostr,
-                          static_cast<typename ::orvex::traits::conditional<
-                              ::orvex::traits::is_signed<typename ::orvex::traits::underlying_type<T>::type>::value,
-                              long long, unsigned long long>::type>(t));
+        else if constexpr(traits::is_enum<T>::value && !has_output_operator<T>::value)
+            print_integer(
+                ostr,
+                static_cast<
+                    typename traits::conditional<traits::is_signed<typename traits::underlying_type<T>::type>::value,
+                                                 long long, unsigned long long>::type>(t));
         else if constexpr(has_output_operator<T>::value)
             ostr << t;
         else if constexpr(is_optional<T>::value)
             print_optional(ostr, t);
-        else if constexpr(::orvex::traits::is_same<T, std::nullopt_t>::value)
+        else if constexpr(traits::is_same<T, std::nullopt_t>::value)
             print_text(ostr, "nullopt");
         else if constexpr(is_printable_range<T>::value)
             print_range(ostr, t);
@@ -187,26 +184,24 @@ struct print_log_value<char8_t const*> {
 // objects print as addresses (an unsigned char* is not a string).
 template<typename T>
 struct print_as {
-    typedef typename ::orvex::traits::decay<T const>::type decayed;
-    template<typename P, bool = ::orvex::traits::is_pointer<P>::value>
+    typedef typename traits::decay<T const>::type decayed;
+    template<typename P, bool = traits::is_pointer<P>::value>
     struct pointer_kind {
         typedef P type;
     };
     template<typename P>
     struct pointer_kind<P, true> {
-        typedef typename ::orvex::traits::remove_pointer<P>::type pointee;
-        typedef typename ::orvex::traits::remove_const<pointee>::type unqualified;
-        typedef typename ::orvex::traits::conditional<
+        typedef typename traits::remove_pointer<P>::type pointee;
+        typedef typename traits::remove_const<pointee>::type unqualified;
+        typedef typename traits::conditional<
             is_character<unqualified>::value, unqualified const*,
-            typename ::orvex::traits::conditional<::orvex::traits::is_object<pointee>::value
-                                                      && !::orvex::traits::is_volatile<pointee>::value,
-                                                  void const*, P>::type>::type type;
+            typename traits::conditional<traits::is_object<pointee>::value && !traits::is_volatile<pointee>::value,
+                                         void const*, P>::type>::type type;
     };
-    typedef
-        typename ::orvex::traits::conditional<::orvex::traits::is_array<T>::value
-                                                  && !is_character<typename ::orvex::traits::remove_cv<
-                                                      typename ::orvex::traits::remove_extent<T>::type>::type>::value,
-                                              T, typename pointer_kind<decayed>::type>::type type;
+    typedef typename traits::conditional<
+        traits::is_array<T>::value
+            && !is_character<typename traits::remove_cv<typename traits::remove_extent<T>::type>::type>::value,
+        T, typename pointer_kind<decayed>::type>::type type;
 };
 
 template<typename T>
@@ -214,7 +209,7 @@ inline void print_value(std::ostream& ostr, T const& t)
 {
     typedef typename print_as<T>::type printed_type;
     // A scalar prints from a copy, so that a volatile operand prints too.
-    if constexpr(::orvex::traits::is_scalar<printed_type>::value)
+    if constexpr(traits::is_scalar<printed_type>::value)
         print_log_value<printed_type>()(ostr, static_cast<printed_type>(t));
     else
         print_log_value<printed_type>()(ostr, t);
@@ -269,17 +264,14 @@ inline void print_to_text(value_text& text, T const& t)
     typedef typename print_as<T>::type printed_type;
     // Numbers, the most common operands, need no stream: the text is the one
     // a fresh stream would print.
-    if constexpr(::orvex::traits::is_integral<printed_type>::value
-                 && !::orvex::traits::is_same<printed_type, bool>::value
-                 && !::orvex::traits::is_same<printed_type, char>::value
-                 && !::orvex::traits::is_same<printed_type, signed char>::value
-                 && !::orvex::traits::is_same<printed_type, unsigned char>::value
-                 && !is_wide_char<printed_type>::value) {
-        if constexpr(::orvex::traits::is_signed<printed_type>::value)
+    if constexpr(traits::is_integral<printed_type>::value && !traits::is_same<printed_type, bool>::value
+                 && !traits::is_same<printed_type, char>::value && !traits::is_same<printed_type, signed char>::value
+                 && !traits::is_same<printed_type, unsigned char>::value && !is_wide_char<printed_type>::value) {
+        if constexpr(traits::is_signed<printed_type>::value)
             text.set_number(static_cast<long long>(t));
         else
             text.set_number(static_cast<unsigned long long>(t));
-    } else if constexpr(::orvex::traits::is_floating_point<printed_type>::value) {
+    } else if constexpr(traits::is_floating_point<printed_type>::value) {
         text.set_number(static_cast<printed_type>(t));
     } else {
         text.set_printed(&print_value_of<T>,

@@ -73,8 +73,8 @@ class callback0 {
 public:
     callback0() : m_impl(nullptr) {}
 
-    template<typename Functor, typename = typename ::orvex::traits::enable_if<!::orvex::traits::is_same<
-                                   typename ::orvex::traits::decay<Functor>::type, callback0>::value>::type>
+    template<typename Functor, typename = typename traits::enable_if<
+                                   !traits::is_same<typename traits::decay<Functor>::type, callback0>::value>::type>
     callback0(Functor f) : m_impl(new ut_detail::callback0_impl_t<R, Functor>(f))
     {}
 

@@ -32,8 +32,8 @@ namespace ut_detail {
 template<class T>
 struct is_class_property {
     template<class U>
-    static ::orvex::traits::true_type test(class_property<U> const*);
-    static ::orvex::traits::false_type test(...);
+    static traits::true_type test(class_property<U> const*);
+    static traits::false_type test(...);
     static constexpr bool value = decltype(test(static_cast<T const*>(nullptr)))::value;
 };
 
@@ -80,22 +80,22 @@ public:
     PropertyType* operator->() { return &this->value; }
 };
 
-template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator==(class_property<P> const& p, V const& v)
 {
     return p.get() == v;
 }
-template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator==(V const& v, class_property<P> const& p)
 {
     return v == p.get();
 }
-template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator!=(class_property<P> const& p, V const& v)
 {
     return !(p.get() == v);
 }
-template<class P, class V, class = typename ::orvex::traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
+template<class P, class V, class = typename traits::enable_if<!ut_detail::is_class_property<V>::value>::type>
 inline bool operator!=(V const& v, class_property<P> const& p)
 {
     return !(v == p.get());
