@@ -108,16 +108,11 @@ if(NOT rc EQUAL 0)
 endif()
 
 # The program's parameters come from its arguments only.
-set(unset_parameters "")
-foreach(var LOG_LEVEL RESULT_CODE REPORT_LEVEL SAVE_PATTERN BUILD_INFO SHOW_PROGRESS CATCH_SYSTEM_ERRORS
-            REPORT_FORMAT LOG_FORMAT OUTPUT_FORMAT DETECT_MEMORY_LEAK RANDOM)
-  list(APPEND unset_parameters "--unset=ORVEX_TEST_${var}")
-endforeach()
-list(APPEND unset_parameters "--unset=ORVEX_TESTS_TO_RUN")
+include("${CMAKE_CURRENT_LIST_DIR}/../harness/clean_environment.cmake")
 
 # Runs one command with sh in the scratch directory; sets out, err and rc.
 macro(run_command command)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_parameters} sh -c "${command}"
+  execute_process(COMMAND sh -c "${command}"
     WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endmacro()

@@ -81,13 +81,8 @@ endfunction()
 file(REMOVE_RECURSE "${OPC_WORKDIR}")
 file(MAKE_DIRECTORY "${OPC_WORKDIR}/run")
 
-# Remove every inherited ORVEX_* variable: only the case decides them.
-execute_process(COMMAND "${CMAKE_COMMAND}" -E environment OUTPUT_VARIABLE env_text)
-string(REGEX MATCHALL "(^|\n)ORVEX_[^=\n]*" inherited "${env_text}")
-foreach(name IN LISTS inherited)
-  string(STRIP "${name}" name)
-  unset(ENV{${name}})
-endforeach()
+# Only the case decides the ORVEX_* variables.
+include("${CMAKE_CURRENT_LIST_DIR}/clean_environment.cmake")
 
 # The case environment goes through env(1): CMake cannot set a variable to
 # the empty string, and env execs the program, so a death by signal is

@@ -15,15 +15,10 @@ if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
 endif()
 
 # The program's parameters come from its arguments only.
-set(unset_parameters "")
-foreach(var LOG_LEVEL RESULT_CODE REPORT_LEVEL SAVE_PATTERN BUILD_INFO SHOW_PROGRESS CATCH_SYSTEM_ERRORS
-            REPORT_FORMAT LOG_FORMAT OUTPUT_FORMAT DETECT_MEMORY_LEAK RANDOM)
-  list(APPEND unset_parameters "--unset=ORVEX_TEST_${var}")
-endforeach()
-list(APPEND unset_parameters "--unset=ORVEX_TESTS_TO_RUN")
+include("${CMAKE_CURRENT_LIST_DIR}/../../harness/clean_environment.cmake")
 
 function(expect_run args exit_code stdout_text stderr_text)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_parameters} "${program}" ${args}
+  execute_process(COMMAND "${program}" ${args}
     WORKING_DIRECTORY "${WORK_DIR}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc STREQUAL "${exit_code}" OR NOT out STREQUAL "${stdout_text}" OR NOT err STREQUAL "${stderr_text}")
