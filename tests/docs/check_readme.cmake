@@ -133,6 +133,15 @@ if(NOT out STREQUAL expected_out OR NOT err STREQUAL expected_err)
                       "expected stdout:\n${expected_out}\nexpected stderr:\n${expected_err}")
 endif()
 
+# The library's folder is recorded as an absolute path: the program starts
+# from any directory.
+file(MAKE_DIRECTORY "${WORK}/elsewhere")
+execute_process(COMMAND "${WORK}/first" WORKING_DIRECTORY "${WORK}/elsewhere"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the README's program does not start from another directory (${rc}):\n${out}\n${err}")
+endif()
+
 # The failure the README shows, from the change it names.
 string(REPLACE "ORVEX_CHECK_EQUAL(add(1, 2), 3)" "ORVEX_CHECK_EQUAL(add(1, 2), 4)" failing "${program}")
 if(failing STREQUAL program)

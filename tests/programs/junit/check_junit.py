@@ -46,6 +46,10 @@ def run_program(args, extra_args, work, junit_name):
     command = [os.path.abspath(args.program)]
     if args.by_environment:
         env["ORVEX_TEST_JUNIT_FILE"] = junit_name
+    elif args.gtest_output == "file":
+        command.append("--gtest_output=xml:" + junit_name)
+    elif args.gtest_output == "dir":
+        command.append("--gtest_output=xml:" + os.path.dirname(junit_name) + "/")
     elif not args.bazel:
         command.append("--junit_file=" + junit_name)
     command += extra_args + [a.replace("@WORK@", work) for a in args.args]
@@ -203,6 +207,9 @@ def main():
     parser.add_argument("--premature-file", choices=["absent", "present"],
                         help="whether WORK/premature exists after the run")
     parser.add_argument("--junit-name", default="junit.xml", help="the file's name in WORK (its folder is made)")
+    parser.add_argument("--gtest-output", choices=["file", "dir"],
+                        help="name the file as --gtest_output=xml:FILE, or its folder as xml:FOLDER/ (the file is "
+                             "then the program's name with .xml there)")
     parser.add_argument("--stderr-contains", action="append", default=[],
                         help="a text the program's standard error must hold")
     parser.add_argument("--stdout-contains", action="append", default=[],
@@ -218,6 +225,8 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     junit_name = args.junit_name
+    if args.gtest_output == "dir":
+        junit_name = os.path.join(os.path.dirname(junit_name) or "out", os.path.basename(args.program) + ".xml")
     junit = os.path.join(work, junit_name)
     os.makedirs(os.path.dirname(junit), exist_ok=True)
     if args.previous:

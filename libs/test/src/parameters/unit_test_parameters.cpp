@@ -120,13 +120,44 @@ named_value<output_format> const output_format_names[] = {{"HRF", CLF}, {"CLF", 
 const_string s_log_sink;
 const_string s_report_sink;
 const_string s_junit_file;
+std::string s_junit_file_text; // the file --gtest_output names
 color_output_choice s_color_output = COLOR_AUTO;
+
+// GoogleTest's spelling of the JUnit file, which tools such as Meson's
+// 'gtest' protocol pass: "xml:FILE", "xml:DIRECTORY/" (the program's name
+// with ".xml" there) or "xml" alone (test_detail.xml, as GoogleTest does).
+std::string junit_file_of_gtest_output(parameter_text const& text, char const* program)
+{
+    std::string const value(text.value.begin(), text.value.size());
+    if(value == "xml")
+        return "test_detail.xml";
+    if(value.size() <= 4 || value.compare(0, 4, "xml:") != 0)
+        reject(text, "xml:FILE, xml:DIRECTORY/ or xml (another spelling of --junit_file=FILE)");
+    std::string path = value.substr(4);
+    if(path.back() == '/') {
+        std::string name = program ? program : "";
+        std::size_t const slash = name.rfind('/');
+        if(slash != std::string::npos)
+            name.erase(0, slash + 1);
+        path += (name.empty() ? "test_detail" : name) + ".xml";
+    }
+    return path;
+}
 
 void init_ci_outputs(int* argc, char** argv)
 {
     s_log_sink = take_parameter("ORVEX_TEST_LOG_SINK", "--log_sink", argc, argv).value;
     s_report_sink = take_parameter("ORVEX_TEST_REPORT_SINK", "--report_sink", argc, argv).value;
-    s_junit_file = take_parameter("ORVEX_TEST_JUNIT_FILE", "--junit_file", argc, argv).value;
+    parameter_text const junit = take_parameter("ORVEX_TEST_JUNIT_FILE", "--junit_file", argc, argv);
+    s_junit_file = junit.value;
+    // No environment variable: --gtest_output is a spelling of the command line.
+    parameter_text const gtest_output = take_parameter("", "--gtest_output", argc, argv);
+    if(!gtest_output.value.is_empty()) {
+        if(!junit.value.is_empty() && junit.origin == "--junit_file")
+            throw invalid_parameter("--junit_file and --gtest_output both name the JUnit file; give one of them");
+        s_junit_file_text = junit_file_of_gtest_output(gtest_output, argv && argc && *argc > 0 ? argv[0] : nullptr);
+        s_junit_file = s_junit_file_text;
+    }
 
     const_string const color = take_parameter("ORVEX_TEST_COLOR_OUTPUT", "--color_output", argc, argv).value;
     if(color.is_empty() || color == "auto")

@@ -3,6 +3,8 @@
 
 #include "parameters/parameter_catalogue.hpp"
 #include "parameters/usage_error.hpp"
+#include "text/byte_escape.hpp"
+#include "text/edit_distance.hpp"
 
 #include <algorithm>
 #include <string>
@@ -14,26 +16,6 @@ namespace ut_detail {
 
 namespace {
 
-// The number of single-character insertions, deletions, replacements and
-// swaps of neighbours that turn a into b.
-std::size_t edit_distance(std::string const& a, std::string const& b)
-{
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for(std::size_t i = 0; i <= a.size(); ++i)
-        d[i][0] = i;
-    for(std::size_t j = 0; j <= b.size(); ++j)
-        d[0][j] = j;
-    for(std::size_t i = 1; i <= a.size(); ++i) {
-        for(std::size_t j = 1; j <= b.size(); ++j) {
-            std::size_t const cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if(i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[a.size()][b.size()];
-}
-
 // The parameter closest to name when it is a near miss: at most two edits,
 // and fewer than a third of the name's length.
 parameter_info const* nearest_parameter(std::string const& name)
@@ -41,13 +23,30 @@ parameter_info const* nearest_parameter(std::string const& name)
     parameter_info const* best = nullptr;
     std::size_t best_distance = 3;
     for(parameter_info const* p = parameters_begin(); p != parameters_end(); ++p) {
-        std::size_t const distance = edit_distance(name, p->m_name);
-        if(distance < best_distance && distance * 3 < std::max(name.size(), static_cast<std::size_t>(3))) {
+        std::size_t distance = 0;
+        if(is_near_miss(name, p->m_name, &distance) && distance < best_distance) {
             best = p;
             best_distance = distance;
         }
     }
     return best;
+}
+
+// "-log_level=all" is a parameter written with one dash: refused with the
+// right spelling, where it would otherwise be taken for the program's own
+// argument and silently do nothing. Only a parameter's exact name counts, so
+// that a program's own short options ("-v", "-x=1") stay its own.
+void refuse_single_dash_parameter(std::string const& arg)
+{
+    if(arg.size() < 2 || arg[0] != '-' || arg[1] == '-')
+        return;
+    std::size_t const equals = arg.find('=');
+    std::string const name = arg.substr(1, equals == std::string::npos ? std::string::npos : equals - 1);
+    if(find_parameter(name)) {
+        std::string const shown = without_controls(arg);
+        throw usage_error("unknown argument " + shown + "; did you mean -" + shown
+                          + "? (--help lists the parameters)");
+    }
 }
 
 } // namespace
@@ -56,6 +55,7 @@ void check_arguments(int argc, char* argv[])
 {
     for(int i = 1; i < argc; ++i) {
         std::string const arg = argv[i] ? argv[i] : "";
+        refuse_single_dash_parameter(arg);
         if(arg.size() < 3 || arg.compare(0, 2, "--") != 0)
             continue;
         std::size_t const equals = arg.find('=');

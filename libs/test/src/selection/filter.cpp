@@ -76,6 +76,7 @@ filter parse_filter(std::string const& text)
         if(term.m_names.back().is_empty())
             malformed(text, i == term_start ? i : i - 1, i == term_start ? "a term is empty" : "a name is empty");
 
+        term.m_text = text.substr(term_start, i - term_start);
         result.m_terms.push_back(term);
         if(i == text.size())
             return result;

@@ -1,6 +1,7 @@
 // The filter of --run_test: terms separated by ',', each a path of names
 // below the master suite joined by '/', or '@' and a label; a leading '!'
 // excludes. A backslash makes the next of / , * ! @ \ an ordinary character.
+// A name "**" matches any number of levels.
 #ifndef ORVEX_TEST_SRC_SELECTION_FILTER_HPP
 #define ORVEX_TEST_SRC_SELECTION_FILTER_HPP
 
@@ -19,6 +20,7 @@ struct filter_term {
     bool m_exclude;
     bool m_label;                      // @LABEL: m_names holds the label
     std::vector<name_pattern> m_names; // the path, from below the master suite
+    std::string m_text;                // as the filter wrote it, for messages
 };
 
 struct filter {

@@ -1,5 +1,6 @@
 // One name of a filter: literal text in which each wildcard '*' matches any
-// run of characters, the empty one included.
+// run of characters, the empty one included; a name that is "**" alone
+// stands for any number of levels of the path.
 #ifndef ORVEX_TEST_SRC_SELECTION_NAME_PATTERN_HPP
 #define ORVEX_TEST_SRC_SELECTION_NAME_PATTERN_HPP
 
@@ -19,6 +20,11 @@ public:
 
     bool has_wildcard() const { return m_pieces.size() > 1; }
     bool is_empty() const { return !has_wildcard() && m_pieces.front().empty(); }
+    // "**" alone as a name: any number of levels, none included.
+    bool is_any_depth() const
+    {
+        return m_pieces.size() == 3 && m_pieces[0].empty() && m_pieces[1].empty() && m_pieces[2].empty();
+    }
     bool matches(std::string const& name) const;
 
 private:

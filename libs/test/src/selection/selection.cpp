@@ -9,9 +9,12 @@
 #include "selection/listing.hpp"
 #include "selection/section_selection.hpp"
 #include "selection/sharding.hpp"
+#include "selection/suggestions.hpp"
 #include "selection/tree_index.hpp"
 #include "selection/unit_selection.hpp"
 #include "selection/walk_filter.hpp"
+#include "streams/own_streams.hpp"
+#include "text/byte_escape.hpp"
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
@@ -114,8 +117,13 @@ void select_units(test_suite const& master, int argc, char* argv[])
                        + (disabled == 1 ? " disabled test case, which runs only when a term names it"
                                         : " disabled test cases, which run only when a term names them")
                        + " without '*'";
+        else
+            message += suggest_units(tree, f);
         throw usage_error(message);
     }
+    for(std::string const& term : selection.idle_exclusions())
+        own_stderr() << "Orvex.Test warning: the term \"" << without_controls(term)
+                     << "\" of the filter excludes nothing" << std::endl;
     if(sharded)
         selection.keep_shard(this_shard);
 

@@ -12,7 +12,7 @@ namespace unit_test {
 namespace ut_detail {
 
 unit_selection::unit_selection(tree_index const& tree, filter const& f)
-    : m_tree(tree), m_state(tree.size(), 0), m_group_parent(tree.size()), m_sharded(false)
+    : m_tree(tree), m_state(tree.size(), 0), m_group_parent(tree.size()), m_sharded(false), m_term_named(false)
 {
     for(std::size_t n = 0; n < m_group_parent.size(); ++n)
         m_group_parent[n] = n;
@@ -26,6 +26,14 @@ unit_selection::unit_selection(tree_index const& tree, filter const& f)
 }
 
 void unit_selection::apply(filter_term const& term)
+{
+    m_term_named = false;
+    apply_term(term);
+    if(term.m_exclude && !m_term_named)
+        m_idle_exclusions.push_back(term.m_text);
+}
+
+void unit_selection::apply_term(filter_term const& term)
 {
     if(!term.m_label) {
         match_path(term, 0, 0, m_tree[0].m_unit->p_disabled);
@@ -46,6 +54,10 @@ void unit_selection::apply(filter_term const& term)
 void unit_selection::match_path(filter_term const& term, std::size_t n, std::size_t k, bool blocked)
 {
     name_pattern const& name = term.m_names[k];
+    if(name.is_any_depth()) {
+        match_any_depth(term, n, k, blocked);
+        return;
+    }
     for(std::size_t child : m_tree[n].m_children) {
         test_unit const& tu = *m_tree[child].m_unit;
         if(!name.matches(tu.p_name))
@@ -58,6 +70,23 @@ void unit_selection::match_path(filter_term const& term, std::size_t n, std::siz
         else if(names_exactly(term, k + 1))
             name_sections(term, child, k + 1, child_blocked);
     }
+}
+
+// Name k is "**": it stands for no level, so name k + 1 goes on at node n,
+// or for one more level, so it goes on below each suite n holds. At the end
+// of the term it names all of n's subtree below n.
+void unit_selection::match_any_depth(filter_term const& term, std::size_t n, std::size_t k, bool blocked)
+{
+    for(std::size_t child : m_tree[n].m_children) {
+        test_unit const& tu = *m_tree[child].m_unit;
+        bool const child_blocked = blocked || tu.p_disabled;
+        if(k + 1 == term.m_names.size())
+            mark(term, child, child_blocked);
+        else if(tu.p_type == tut_suite)
+            match_any_depth(term, child, k, child_blocked);
+    }
+    if(k + 1 < term.m_names.size())
+        match_path(term, n, k + 1, blocked);
 }
 
 // Whether the first `count` names of the term hold no wildcard: only a path
@@ -76,6 +105,7 @@ void unit_selection::name_sections(filter_term const& term, std::size_t n, std::
     m_section_terms.push_back(section_term{
         n, term.m_exclude,
         std::vector<name_pattern>(term.m_names.begin() + static_cast<std::ptrdiff_t>(first), term.m_names.end())});
+    m_term_named = true;
     if(!term.m_exclude)
         m_state[n] = static_cast<unsigned char>(m_state[n] | (blocked ? left_disabled_flag : sections_flag));
 }
@@ -84,6 +114,7 @@ void unit_selection::name_sections(filter_term const& term, std::size_t n, std::
 // never named, so it and what it holds are left out.
 void unit_selection::mark(filter_term const& term, std::size_t n, bool blocked)
 {
+    m_term_named = true;
     walk_subtree(n, blocked, [&](std::size_t m, bool b) {
         if(term.m_exclude)
             m_state[m] |= excluded_flag;

@@ -11,6 +11,7 @@
 #include "selection/walk_filter.hpp"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace orvex {
@@ -38,6 +39,8 @@ public:
     bool runs_whole(std::size_t n) const { return (m_state[n] & (included_flag | dependency_flag)) != 0; }
     // The terms that went past a test case, in the filter's order.
     std::vector<section_term> const& section_terms() const { return m_section_terms; }
+    // The texts of the '!' terms that name no unit (and so exclude nothing).
+    std::vector<std::string> const& idle_exclusions() const { return m_idle_exclusions; }
 
     std::size_t selected_cases() const;
     // Disabled cases that the filter reaches and leaves out.
@@ -64,7 +67,9 @@ private:
     };
 
     void apply(filter_term const& term);
+    void apply_term(filter_term const& term);
     void match_path(filter_term const& term, std::size_t n, std::size_t k, bool blocked);
+    void match_any_depth(filter_term const& term, std::size_t n, std::size_t k, bool blocked);
     void mark(filter_term const& term, std::size_t n, bool blocked);
     static bool names_exactly(filter_term const& term, std::size_t count);
     void name_sections(filter_term const& term, std::size_t n, std::size_t first, bool blocked);
@@ -97,7 +102,9 @@ private:
     std::vector<unsigned char> m_state;
     std::vector<std::size_t> m_group_parent; // union-find of the cases that must run together
     std::vector<section_term> m_section_terms;
+    std::vector<std::string> m_idle_exclusions;
     bool m_sharded;
+    bool m_term_named; // whether the term being applied named a unit
 };
 
 } // namespace ut_detail
