@@ -65,6 +65,15 @@ else()
   set(ORVEX_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
   set(ORVEX_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
+# The headers as system headers (-isystem), so that a program's own strict
+# warnings do not reach them, as find_package's imported target does; but
+# -I for /usr/include, the C library's own directory, where -isystem would
+# put it before the C++ library's headers and break their
+# #include_next <stdlib.h> (pkg-config leaves -I/usr/include out anyway).
+set(ORVEX_PC_INCLUDE_FLAG "-isystem ")
+if(CMAKE_INSTALL_FULL_INCLUDEDIR STREQUAL "/usr/include")
+  set(ORVEX_PC_INCLUDE_FLAG "-I")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/orvex-test.pc.in
   ${PROJECT_BINARY_DIR}/package/orvex-test.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/package/orvex-test.pc
