@@ -16,8 +16,13 @@
 # It runs the program with --run_test=<the exact filter of that case>, then
 # EXTRA_ARGS, in WORKING_DIRECTORY (default: the current binary directory).
 # It gets the case's labels and those of its suites as LABELS, the case's
-# time limit plus 30 seconds as TIMEOUT, and DISABLED when the case is
-# disabled or in a disabled suite; PROPERTIES are set last and win.
+# time limit plus 30 seconds as TIMEOUT, DISABLED when the case is disabled
+# or in a disabled suite, and DEPENDS on the tests of what the case and its
+# suites depend on, so that ctest -j runs those first. The program runs
+# with --skipped_exit_code=77 and the test has SKIP_RETURN_CODE 77: a case
+# skipped because a dependency failed (the process runs the dependency too,
+# as a whole run does), or one that skips itself, is reported Skipped.
+# PROPERTIES are set last and win.
 #
 # DISCOVERY_TIMEOUT (default 5) limits the listing run. The default mode can
 # be set for a whole project with the variable ORVEX_DISCOVER_TESTS_MODE.
@@ -196,8 +201,8 @@ macro(_orvex_add_case_test)
   endforeach()
   _orvex_bracket(name_b "${name}")
   _orvex_bracket(filter_b "${filter}")
-  string(APPEND script "add_test(${name_b} ${program_b} ${filter_b}${extra_args_b})\n")
-  string(APPEND script "set_tests_properties(${name_b} PROPERTIES WORKING_DIRECTORY ${work_dir_b}")
+  string(APPEND script "add_test(${name_b} ${program_b} ${filter_b} --skipped_exit_code=77${extra_args_b})\n")
+  string(APPEND script "set_tests_properties(${name_b} PROPERTIES WORKING_DIRECTORY ${work_dir_b} SKIP_RETURN_CODE 77")
   if(labels)
     _orvex_bracket(labels_b "${labels}")
     string(APPEND script " LABELS ${labels_b}")
@@ -210,6 +215,58 @@ macro(_orvex_add_case_test)
     string(APPEND script " DISABLED TRUE")
   endif()
   string(APPEND script "${properties_b})\n")
+
+  # What it depends on, resolved to test names once every case is known.
+  set(dependencies "")
+  foreach(level RANGE ${depth})
+    list(APPEND dependencies ${dependencies_${level}})
+  endforeach()
+  list(APPEND dependencies ${case_dependencies})
+  list(APPEND case_paths "${path}")
+  string(REPLACE ";" "${list_separator}" dependencies "${dependencies}")
+  list(APPEND case_dependency_lists "${dependencies}.")
+endmacro()
+
+# Appends to script the DEPENDS of each case that depends on others: the
+# tests of the cases at those paths, or below them for a suite. A test whose
+# name holds ';', '[' or ']' cannot stand in a DEPENDS list and is left out
+# of it (ctest then need not run it first; the case is still skipped when
+# its dependency fails).
+macro(_orvex_add_dependencies)
+  list(LENGTH case_paths case_count)
+  if(case_count GREATER 0)
+    math(EXPR last_case "${case_count} - 1")
+    foreach(i RANGE ${last_case})
+      list(GET case_dependency_lists ${i} dependencies)
+      string(REGEX REPLACE "[.]$" "" dependencies "${dependencies}")
+      if(dependencies STREQUAL "")
+        continue()
+      endif()
+      string(REPLACE "${list_separator}" ";" dependencies "${dependencies}")
+      set(depends "")
+      foreach(dependency IN LISTS dependencies)
+        foreach(j RANGE ${last_case})
+          list(GET case_paths ${j} other)
+          string(FIND "${other}" "${dependency}/" below)
+          if((other STREQUAL dependency OR below EQUAL 0) AND NOT other MATCHES "[${semicolon}${open_bracket}${close_bracket}]")
+            string(REGEX REPLACE "\\\\(.)" "\\1" other_name "${other}")
+            list(APPEND depends "${_orvex_prefix}${other_name}")
+          endif()
+        endforeach()
+      endforeach()
+      if(depends)
+        list(GET case_paths ${i} dependent)
+        string(REGEX REPLACE "\\\\(.)" "\\1" dependent "${dependent}")
+        set(dependent "${_orvex_prefix}${dependent}")
+        string(REPLACE "${semicolon}" ";" dependent "${dependent}")
+        string(REPLACE "${open_bracket}" "[" dependent "${dependent}")
+        string(REPLACE "${close_bracket}" "]" dependent "${dependent}")
+        _orvex_bracket(dependent_b "${dependent}")
+        _orvex_bracket(depends_b "${depends}")
+        string(APPEND script "set_tests_properties(${dependent_b} PROPERTIES DEPENDS ${depends_b})\n")
+      endif()
+    endforeach()
+  endif()
 endmacro()
 
 function(_orvex_discover_tests_write program settings_file ctest_file)
@@ -239,6 +296,8 @@ function(_orvex_discover_tests_write program settings_file ctest_file)
   string(REPLACE ";" "${semicolon}" listing "${listing}")
   string(REPLACE "[" "${open_bracket}" listing "${listing}")
   string(REPLACE "]" "${close_bracket}" listing "${listing}")
+  # Joins the paths a case depends on while they wait in a list of lists.
+  string(ASCII 4 list_separator)
   string(REGEX MATCHALL "<[^>]*>" tags "${listing}")
 
   _orvex_bracket(program_b "${program}")
@@ -248,13 +307,17 @@ function(_orvex_discover_tests_write program settings_file ctest_file)
   set(script "")
   set(depth 0)
   set(labels_0 "")
+  set(dependencies_0 "")
   set(in_case FALSE)
   set(count 0)
+  set(case_paths "")
+  set(case_dependency_lists "")
   foreach(tag IN LISTS tags)
     if(tag MATCHES "^<TestSuite ")
       if(NOT tag MATCHES "/>$")
         math(EXPR depth "${depth} + 1")
         set(labels_${depth} "")
+        set(dependencies_${depth} "")
       endif()
     elseif(tag STREQUAL "</TestSuite>")
       math(EXPR depth "${depth} - 1")
@@ -265,11 +328,19 @@ function(_orvex_discover_tests_write program settings_file ctest_file)
       else()
         list(APPEND labels_${depth} "${label}")
       endif()
+    elseif(tag MATCHES "^<DependsOn ")
+      _orvex_xml_attribute(dependency "${tag}" path)
+      if(in_case)
+        list(APPEND case_dependencies "${dependency}")
+      else()
+        list(APPEND dependencies_${depth} "${dependency}")
+      endif()
     elseif(tag MATCHES "^<TestCase ")
       _orvex_xml_attribute(path "${tag}" path)
       _orvex_xml_attribute(timeout "${tag}" timeout)
       _orvex_xml_attribute(selected "${tag}" selected)
       set(case_labels "")
+      set(case_dependencies "")
       if(tag MATCHES "/>$")
         _orvex_add_case_test()
       else()
@@ -280,6 +351,7 @@ function(_orvex_discover_tests_write program settings_file ctest_file)
       set(in_case FALSE)
     endif()
   endforeach()
+  _orvex_add_dependencies()
 
   file(WRITE "${ctest_file}" "# ${count} test cases of ${program}, discovered by orvex_discover_tests.\n${script}")
 endfunction()

@@ -26,8 +26,9 @@ set(ctest_json "${json_OUT}")
 file(READ "${HERE}/expected_tests.json" expected_json)
 string(JSON expected_count LENGTH "${expected_json}")
 string(JSON test_count LENGTH "${ctest_json}" tests)
-# The two cases of small.cpp come on top, discovered when ctest started.
-math(EXPR all_count "${expected_count} + 2")
+# The two cases of small.cpp come on top, discovered when ctest started,
+# and the seven of chain.cpp.
+math(EXPR all_count "${expected_count} + 2 + 7")
 expect_equal("${MODE}: number of CTest tests" "${test_count}" "${all_count}")
 
 # The index of the CTest test called name, or fails.
@@ -74,15 +75,20 @@ foreach(e RANGE ${last_expected})
   string(JSON filter GET "${expected_json}" ${e} filter)
   find_test(t "${name}")
 
-  # The command: the program, the exact filter, then EXTRA_ARGS.
+  # The command: the program, the exact filter, the exit code of a skip,
+  # then EXTRA_ARGS.
   string(JSON argc LENGTH "${ctest_json}" tests ${t} command)
-  expect_equal("${MODE}: arguments of [${name}]" "${argc}" "4")
+  expect_equal("${MODE}: arguments of [${name}]" "${argc}" "5")
   string(JSON arg GET "${ctest_json}" tests ${t} command 1)
   expect_equal("${MODE}: filter of [${name}]" "${arg}" "--run_test=${filter}")
   string(JSON arg GET "${ctest_json}" tests ${t} command 2)
-  expect_equal("${MODE}: first extra argument of [${name}]" "${arg}" "--report_level=short")
+  expect_equal("${MODE}: skip argument of [${name}]" "${arg}" "--skipped_exit_code=77")
   string(JSON arg GET "${ctest_json}" tests ${t} command 3)
+  expect_equal("${MODE}: first extra argument of [${name}]" "${arg}" "--report_level=short")
+  string(JSON arg GET "${ctest_json}" tests ${t} command 4)
   expect_equal("${MODE}: second extra argument of [${name}]" "${arg}" "extra [argument] with $dollar")
+  test_property(actual "${t}" SKIP_RETURN_CODE)
+  expect_equal("${MODE}: SKIP_RETURN_CODE of [${name}]" "${actual}" "77")
 
   # Labels: the case's and its suites'; by default those of "hostile suite".
   string(JSON labels ERROR_VARIABLE no_labels GET "${expected_json}" ${e} labels)
@@ -130,7 +136,7 @@ expect_match("${MODE}: ctest -N" "${list_OUT}" "\nTotal Tests: ${all_count}\n")
 
 # ---- a parallel run: each enabled case ran once, the failing one failed.
 file(REMOVE "${build}/ran.txt")
-run(all "${CMAKE_CTEST_COMMAND}" -j4 WORKING_DIRECTORY "${build}")
+run(all "${CMAKE_CTEST_COMMAND}" -j4 -E "^chain/" WORKING_DIRECTORY "${build}")
 if(all_RC STREQUAL "0")
   message(FATAL_ERROR "${MODE}: ctest passed although p: fails fails:\n${all_OUT}")
 endif()
@@ -166,3 +172,33 @@ string(REGEX MATCHALL "\n" lines "${ran}")
 list(LENGTH lines line_count)
 math(EXPR line_count "${line_count} - 1")
 expect_equal("${MODE}: cases that ran" "${line_count}" "${ran_count}")
+
+# ---- dependencies: CTest knows them and orders them, a dependent whose
+# dependency failed is skipped (not failed), and so is a case that skips
+# itself; only the failing case fails.
+foreach(pair "chain/dependent:[ \"chain/base\" ]" "chain/after/inner:[ \"chain/base\" ]"
+             "chain/on_suite:[ \"chain/after/inner\" ]" "chain/needs_good:[ \"chain/good\" ]"
+             "chain/base:" "chain/good:" "chain/skips_itself:")
+  string(FIND "${pair}" ":" colon)
+  string(SUBSTRING "${pair}" 0 ${colon} name)
+  math(EXPR colon "${colon} + 1")
+  string(SUBSTRING "${pair}" ${colon} -1 depends)
+  find_test(t "${name}")
+  test_property(actual "${t}" DEPENDS)
+  expect_equal("${MODE}: DEPENDS of [${name}]" "${actual}" "${depends}")
+endforeach()
+run(chain "${CMAKE_CTEST_COMMAND}" -j4 -R "^chain/" WORKING_DIRECTORY "${build}")
+if(chain_RC STREQUAL "0")
+  message(FATAL_ERROR "${MODE}: ctest passed although chain/base fails:\n${chain_OUT}")
+endif()
+foreach(name dependent after/inner on_suite skips_itself)
+  expect_match("${MODE}: chain/${name}" "${chain_OUT}" "chain/${name} [.]+[*]+Skipped")
+endforeach()
+foreach(name good needs_good)
+  expect_match("${MODE}: chain/${name}" "${chain_OUT}" "chain/${name} [.]+ +Passed")
+endforeach()
+string(FIND "${chain_OUT}" "The following tests FAILED:\n" at)
+string(SUBSTRING "${chain_OUT}" ${at} -1 failed)
+expect_match("${MODE}: failed chain tests" "${failed}"
+  "^The following tests FAILED:\n[\t ]*[0-9]+ - chain/base \\(Failed\\)\n")
+expect_match("${MODE}: chain summary" "${chain_OUT}" "86% tests passed, 1 tests failed out of 7")

@@ -44,6 +44,10 @@ bool show_help();
 content_listing list_content();
 // --shard=INDEX/COUNT, as given; the selection reads it.
 const_string shard();
+// --skipped_exit_code=CODE: the exit code of a run whose named test cases
+// were all skipped, for runners such as CTest that count skips; -1 when not
+// set.
+int skipped_exit_code();
 
 // ----
 

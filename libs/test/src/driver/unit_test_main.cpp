@@ -15,8 +15,10 @@
 #include "streams/own_streams.hpp"
 #include "threads/thread_checks.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,18 @@ int checked_output(int result_code)
     notice << "Orvex.Test error: the " << (log_failed ? report_failed ? "log and the report" : "log" : "report")
            << " could not be written completely" << std::endl;
     return result_code == orvex::exit_success ? orvex::exit_exception_failure : result_code;
+}
+
+// --skipped_exit_code: a run whose named cases were all skipped (their
+// dependency failed, or they skipped themselves) ends with that code, so
+// that CTest reports the test skipped; a dependency pulled in and failed is
+// its own CTest test's failure.
+bool named_cases_skipped()
+{
+    std::vector<test_unit_id> const& named = ut_detail::named_cases();
+    return !named.empty() && std::all_of(named.begin(), named.end(), [](test_unit_id id) {
+        return results_collector.results(id).p_skipped.get();
+    });
 }
 
 // A mistake in how the program was started: said before anything runs.
@@ -59,6 +73,8 @@ ORVEX_TEST_EXPORT int main(int argc, char* argv[])
         int outcome = runtime_config::no_result_code()
                           ? orvex::exit_success
                           : results_collector.results(framework::master_test_suite().p_id).result_code();
+        if(runtime_config::skipped_exit_code() >= 0 && named_cases_skipped())
+            outcome = runtime_config::skipped_exit_code();
         // A check that came late from another thread was counted nowhere.
         if(outcome == orvex::exit_success && !runtime_config::no_result_code() && ut_detail::late_checks_seen())
             outcome = orvex::exit_exception_failure;

@@ -14,6 +14,8 @@ parameter_info const s_parameters[] = {
      "ORVEX_TEST_LIST_CONTENT", "list the selected test units instead of running them"},
     {"shard", "INDEX/COUNT", false, "two numbers, 0 <= INDEX < COUNT", "not set (or Bazel's TEST_SHARD_INDEX)",
      "ORVEX_TEST_SHARD", "run only this shard's part of the selected test cases"},
+    {"skipped_exit_code", "CODE", false, "a number from 0 to 255", "not set", "ORVEX_TEST_SKIPPED_EXIT_CODE",
+     "the exit code when every test case the filter names was skipped (for CTest's SKIP_RETURN_CODE)"},
     {"random", "SEED", false, "0 (none), 1 (seeded from the clock), any other number (the seed)", "0",
      "ORVEX_TEST_RANDOM", "run the members of every suite in a random order"},
     {"log_level", "LEVEL", false,

@@ -176,6 +176,7 @@ void init_ci_outputs(int* argc, char** argv)
 bool s_show_help;
 content_listing s_list_content;
 const_string s_shard;
+int s_skipped_exit_code = -1;
 
 // A parameter that may also be given as a bare --name: the first --name or
 // --name=value argument (removed from argv; a bare one reads as
@@ -215,6 +216,14 @@ void init_selection_parameters(int* argc, char** argv)
                                      + " is not a listing format: HRF or XML");
 
     s_shard = take_parameter(SHARD, "--shard", argc, argv).value;
+
+    parameter_text const skipped = take_parameter("ORVEX_TEST_SKIPPED_EXIT_CODE", "--skipped_exit_code", argc, argv);
+    if(!skipped.value.is_empty()) {
+        unsigned const code = parse_unsigned(skipped, 0);
+        if(code > 255)
+            reject(skipped, "an exit code from 0 to 255");
+        s_skipped_exit_code = static_cast<int>(code);
+    }
 }
 
 // The parameters in the order they are read.
@@ -374,6 +383,10 @@ content_listing list_content()
 const_string shard()
 {
     return s_shard;
+}
+int skipped_exit_code()
+{
+    return s_skipped_exit_code;
 }
 
 } // namespace runtime_config

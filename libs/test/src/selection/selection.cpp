@@ -37,6 +37,7 @@ namespace {
 bool s_answered = false;
 bool s_library_tree_maker = false;
 unit_set s_running_units;
+std::vector<test_unit_id> s_named_cases;
 
 bool asks_for_help(int argc, char* argv[])
 {
@@ -103,8 +104,9 @@ void select_units(test_suite const& master, int argc, char* argv[])
 
     touch_shard_status_file();
     // The usual run: every unit runs, nothing to index.
+    bool const names_cases = runtime_config::skipped_exit_code() >= 0;
     if(f.m_terms.empty() && !sharded && runtime_config::list_content() == runtime_config::NO_LISTING
-       && !holds_disabled(master))
+       && !holds_disabled(master) && !names_cases)
         return;
 
     tree_index const tree(master);
@@ -126,6 +128,8 @@ void select_units(test_suite const& master, int argc, char* argv[])
                      << "\" of the filter excludes nothing" << std::endl;
     if(sharded)
         selection.keep_shard(this_shard);
+    if(names_cases)
+        s_named_cases = selection.named_cases();
 
     switch(runtime_config::list_content()) {
     case runtime_config::LIST_HRF:
@@ -150,6 +154,11 @@ void select_units(test_suite const& master, int argc, char* argv[])
 bool answered_without_run()
 {
     return s_answered;
+}
+
+std::vector<test_unit_id> const& named_cases()
+{
+    return s_named_cases;
 }
 
 } // namespace ut_detail

@@ -3,6 +3,10 @@
 #ifndef ORVEX_TEST_SRC_SELECTION_SELECTION_HPP
 #define ORVEX_TEST_SRC_SELECTION_SELECTION_HPP
 
+#include <orvex/test/detail/global_typedef.hpp>
+
+#include <vector>
+
 namespace orvex {
 namespace unit_test {
 
@@ -28,6 +32,11 @@ void select_units(test_suite const& master, int argc, char* argv[]);
 
 // Whether the program has answered without a run (help or listing).
 bool answered_without_run();
+
+// With --skipped_exit_code: the test cases the filter named (every running
+// case without a filter), not those it pulled in as dependencies; empty
+// without the parameter.
+std::vector<test_unit_id> const& named_cases();
 
 } // namespace ut_detail
 } // namespace unit_test

@@ -252,6 +252,16 @@ std::size_t unit_selection::selected_cases() const
     return count;
 }
 
+std::vector<test_unit_id> unit_selection::named_cases() const
+{
+    std::vector<test_unit_id> ids;
+    for(std::size_t n = 0; n < m_tree.size(); ++n) {
+        if(is_case(n) && runs(n) && (m_state[n] & (included_flag | sections_flag)) && !(m_state[n] & excluded_flag))
+            ids.push_back(m_tree[n].m_unit->p_id);
+    }
+    return ids;
+}
+
 std::size_t unit_selection::left_disabled_cases() const
 {
     std::size_t count = 0;

@@ -43,6 +43,9 @@ public:
     std::vector<std::string> const& idle_exclusions() const { return m_idle_exclusions; }
 
     std::size_t selected_cases() const;
+    // The running cases a term named, as opposed to those only pulled in as
+    // dependencies; without inclusions, every running case.
+    std::vector<test_unit_id> named_cases() const;
     // Disabled cases that the filter reaches and leaves out.
     std::size_t left_disabled_cases() const;
 
