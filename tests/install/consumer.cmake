@@ -1,7 +1,7 @@
 # Builds the consumer test programs programs/pass.cpp and programs/fail.cpp
-# one way (MODE find_package, pkg_config or subdirectory) and runs them:
-# exit codes 0 and 201 and their exact output, and, for the CMake projects,
-# what their own ctest makes of the two tests that orvex_add_test
+# one way (MODE find_package, pkg_config, subdirectory or fetchcontent) and
+# runs them: exit codes 0 and 201 and their exact output, and, for the CMake
+# projects, what their own ctest makes of the two tests that orvex_add_test
 # registered.
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 clear_orvex_environment()
@@ -80,6 +80,10 @@ if(MODE STREQUAL "find_package")
   list(APPEND configure_args "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
 elseif(MODE STREQUAL "subdirectory")
   list(APPEND configure_args "-DORVEX_SOURCE_DIR=${ORVEX_SOURCE_DIR}")
+elseif(MODE STREQUAL "fetchcontent")
+  # No download: the repository named is never reached.
+  list(APPEND configure_args "-DORVEX_TEST_REPOSITORY=https://invalid.invalid/orvex-test.git"
+    "-DFETCHCONTENT_SOURCE_DIR_ORVEXTEST=${ORVEX_SOURCE_DIR}" -DFETCHCONTENT_FULLY_DISCONNECTED=ON)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
