@@ -42,6 +42,9 @@ function(orvex_normalise var)
   # The character before the path is kept, so that "mylibs/" stays as it is.
   string(REGEX REPLACE "(^|[^A-Za-z0-9_./+-])(libs/[A-Za-z0-9_./+-]+)\\([0-9]+\\)"
     "\\1\\2(<LINE>)" text "${text}")
+  # The GNU form of the same, "libs/x.cpp:123:" (--location_format=gnu).
+  string(REGEX REPLACE "(^|[^A-Za-z0-9_./+-])(libs/[A-Za-z0-9_./+-]+\\.[ch]pp):[0-9]+:"
+    "\\1\\2:<LINE>:" text "${text}")
   # XML form: file="libs/x.cpp" line="123".
   string(REGEX REPLACE "file=\"(libs/[^\"]*)\" line=\"[0-9]+\""
     "file=\"\\1\" line=\"<LINE>\"" text "${text}")

@@ -28,7 +28,10 @@ void text_log()
               // only ends in "libs/", a time without a unit, a bare time.
               << __FILE__ << "(" << __LINE__ << "): error in \"second\": own file\n"
               << "mylibs/test/x.cpp(12): unchanged\n"
-              << "libs/test/x.cpp:12: unchanged\n"
+              << "libs/test/x.txt:12: unchanged\n"
+              << "mylibs/test/x.cpp:12: unchanged\n"
+              // The GNU form of a library location, normalised.
+              << "libs/test/src/framework.cpp:" << 100 + t % 900 << ": error: in \"first\": check failed\n"
               << "Leaving test case \"third\"; testing time: 12\n"
               << "testing time: 5ms\n";
 }

@@ -66,6 +66,13 @@ const_string report_sink();
 const_string junit_file();
 color_output_choice color_output();
 
+// --location_format: how the human-readable log writes a location, as
+// file(line): (the default) or as file:line: with the kind of entry
+// followed by ':', the form of GNU tools that editors and CI matchers read.
+enum location_format_choice { LOCATIONS_VS, LOCATIONS_GNU };
+
+location_format_choice location_format();
+
 } // namespace runtime_config
 
 } // namespace unit_test

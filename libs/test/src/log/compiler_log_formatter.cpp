@@ -1,6 +1,7 @@
 // The human-readable log format.
 #include <orvex/test/output/compiler_log_formatter.hpp>
 
+#include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/basic_cstring/io.hpp>
@@ -41,6 +42,18 @@ void print_unit(std::ostream& output, test_unit const& tu)
 
 // Whether the entry being written started a colour.
 bool s_entry_coloured = false;
+
+bool gnu_locations()
+{
+    return runtime_config::location_format() == runtime_config::LOCATIONS_GNU;
+}
+
+// What follows the location: "error in " as usual, "error: in " in the GNU
+// form, where the kind of entry ends with ':' for the tools that read it.
+void print_kind(std::ostream& output, char const* kind)
+{
+    output << kind << (gnu_locations() ? ": in " : " in ");
+}
 
 } // namespace
 
@@ -106,7 +119,7 @@ void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_
     if(coloured)
         terminal::start(output, terminal::colour::red);
     print_prefix(output, "unknown location", 0);
-    output << "fatal error in ";
+    print_kind(output, "fatal error");
     print_running_case(output);
 
     if(explanation.is_empty())
@@ -117,7 +130,7 @@ void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_
     if(!checkpoint_data.m_message.empty()) {
         output << '\n';
         print_prefix(output, checkpoint_data.m_file, checkpoint_data.m_line);
-        output << "last checkpoint: " << checkpoint_data.m_message;
+        output << (gnu_locations() ? "note: last checkpoint: " : "last checkpoint: ") << checkpoint_data.m_message;
     }
 
     if(coloured)
@@ -145,13 +158,13 @@ void compiler_log_formatter::log_entry_start(std::ostream& output, log_entry_dat
         output << "info: ";
         return;
     case ORVEX_UTL_ET_WARNING:
-        output << "warning in ";
+        print_kind(output, "warning");
         break;
     case ORVEX_UTL_ET_ERROR:
-        output << "error in ";
+        print_kind(output, "error");
         break;
     default:
-        output << "fatal error in ";
+        print_kind(output, "fatal error");
         break;
     }
     print_running_case(output);
@@ -173,7 +186,10 @@ void compiler_log_formatter::log_entry_finish(std::ostream& output)
 
 void compiler_log_formatter::print_prefix(std::ostream& output, const_string file, std::size_t line)
 {
-    output << file << '(' << line << "): ";
+    if(gnu_locations())
+        output << file << ':' << line << ": ";
+    else
+        output << file << '(' << line << "): ";
 }
 
 } // namespace output

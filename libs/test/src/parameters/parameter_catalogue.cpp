@@ -35,6 +35,8 @@ parameter_info const s_parameters[] = {
     {"gtest_output", "xml:FILE", false,
      "xml:FILE, xml:DIRECTORY/ (the program's name .xml there), xml (test_detail.xml)", "not set", "",
      "GoogleTest's spelling of --junit_file=FILE, as tools such as Meson pass it"},
+    {"location_format", "vs|gnu", false, "vs (file(line):), gnu (file:line: and \"error:\", as GNU tools write)", "vs",
+     "ORVEX_TEST_LOCATION_FORMAT", "how the human-readable log writes locations"},
     {"color_output", "yes|no|auto", false, "yes, no, auto", "auto", "ORVEX_TEST_COLOR_OUTPUT",
      "colour in the human-readable log and the plain report"},
     {"show_progress", "yes|no", false, "yes, no", "no", "ORVEX_TEST_SHOW_PROGRESS", "a progress bar"},

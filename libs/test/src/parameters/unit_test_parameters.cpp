@@ -122,6 +122,7 @@ const_string s_report_sink;
 const_string s_junit_file;
 std::string s_junit_file_text; // the file --gtest_output names
 color_output_choice s_color_output = COLOR_AUTO;
+location_format_choice s_location_format = LOCATIONS_VS;
 
 // GoogleTest's spelling of the JUnit file, which tools such as Meson's
 // 'gtest' protocol pass: "xml:FILE", "xml:DIRECTORY/" (the program's name
@@ -158,6 +159,10 @@ void init_ci_outputs(int* argc, char** argv)
         s_junit_file_text = junit_file_of_gtest_output(gtest_output, argv && argc && *argc > 0 ? argv[0] : nullptr);
         s_junit_file = s_junit_file_text;
     }
+
+    named_value<location_format_choice> const location_names[] = {{"vs", LOCATIONS_VS}, {"gnu", LOCATIONS_GNU}};
+    s_location_format = parse_name(take_parameter("ORVEX_TEST_LOCATION_FORMAT", "--location_format", argc, argv),
+                                   location_names, LOCATIONS_VS);
 
     const_string const color = take_parameter("ORVEX_TEST_COLOR_OUTPUT", "--color_output", argc, argv).value;
     if(color.is_empty() || color == "auto")
@@ -371,6 +376,10 @@ const_string junit_file()
 color_output_choice color_output()
 {
     return s_color_output;
+}
+location_format_choice location_format()
+{
+    return s_location_format;
 }
 bool show_help()
 {
