@@ -29,6 +29,8 @@ bool save_pattern();
 bool show_build_info();
 bool show_progress();
 bool catch_sys_errors();
+// --break_on_failure: a failing check stops in an attached debugger.
+bool break_on_failure();
 output_format report_format();
 output_format log_format();
 long detect_memory_leak();

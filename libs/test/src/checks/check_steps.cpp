@@ -1,6 +1,8 @@
 // The steps the assertion routine and the gate share.
 #include "checks/check_steps.hpp"
 
+#include "debugger/break_on_failure.hpp"
+
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_log.hpp>
@@ -49,6 +51,8 @@ void open_entry(const_string file_name, std::size_t line_num, unit_test::log_lev
 
 void finish_check(tool_level tl)
 {
+    if(tl == CHECK || tl == REQUIRE)
+        unit_test::ut_detail::break_on_failure();
     if(tl == REQUIRE) {
         unit_test::framework::test_unit_aborted();
         throw execution_aborted();

@@ -42,6 +42,8 @@ parameter_info const s_parameters[] = {
     {"show_progress", "yes|no", false, "yes, no", "no", "ORVEX_TEST_SHOW_PROGRESS", "a progress bar"},
     {"build_info", "yes|no", false, "yes, no", "no", "ORVEX_TEST_BUILD_INFO",
      "build information at the start of the log"},
+    {"break_on_failure", "yes|no", true, "yes (also a bare --break_on_failure), no", "no",
+     "ORVEX_TEST_BREAK_ON_FAILURE", "a failing check stops in the debugger the program runs under"},
     {"catch_system_errors", "yes|no", false, "yes, no", "yes", "ORVEX_TEST_CATCH_SYSTEM_ERRORS",
      "whether fault signals are caught"},
     {"result_code", "yes|no", false, "yes, no", "yes", "ORVEX_TEST_RESULT_CODE",

@@ -182,12 +182,14 @@ bool s_show_help;
 content_listing s_list_content;
 const_string s_shard;
 int s_skipped_exit_code = -1;
+bool s_break_on_failure = false;
 
 // A parameter that may also be given as a bare --name: the first --name or
 // --name=value argument (removed from argv; a bare one reads as
-// bare_value), or else the environment variable when there is one.
-const_string retrieve_switch(const_string cla_name, char const* environment, const_string bare_value, int* argc,
-                             char** argv)
+// bare_value), or else the environment variable when there is one; with
+// where it was found.
+parameter_text retrieve_switch(const_string cla_name, char const* environment, const_string bare_value, int* argc,
+                               char** argv)
 {
     if(argc && argv) {
         for(int i = 1; i < *argc; ++i) {
@@ -196,25 +198,34 @@ const_string retrieve_switch(const_string cla_name, char const* environment, con
                 continue;
             if(arg.size() == cla_name.size()) {
                 remove_argument(i, argc, argv);
-                return bare_value;
+                return parameter_text{bare_value, cla_name};
             }
             if(arg[cla_name.size()] == '=') {
                 const_string const value(arg.begin() + cla_name.size() + 1, arg.end());
                 remove_argument(i, argc, argv);
-                return value;
+                return parameter_text{value, cla_name};
             }
         }
     }
-    return environment ? const_string(std::getenv(environment)) : const_string();
+    if(!environment)
+        return parameter_text{const_string(), cla_name};
+    return parameter_text{const_string(std::getenv(environment)), const_string(environment)};
+}
+
+void init_debugging(int* argc, char** argv)
+{
+    // A bare --break_on_failure, as GoogleTest's, is yes.
+    s_break_on_failure
+        = parse_switch(retrieve_switch("--break_on_failure", "ORVEX_TEST_BREAK_ON_FAILURE", "yes", argc, argv), false);
 }
 
 void init_selection_parameters(int* argc, char** argv)
 {
-    s_show_help = !retrieve_switch("--help", nullptr, "yes", argc, argv).is_empty();
+    s_show_help = !retrieve_switch("--help", nullptr, "yes", argc, argv).value.is_empty();
 
     fixed_mapping<const_string, content_listing, case_ins_less<char const>> const listing_name("HRF", LIST_HRF, "XML",
                                                                                                LIST_XML, NO_LISTING);
-    const_string const listing = retrieve_switch("--list_content", LIST_CONTENT.begin(), "HRF", argc, argv);
+    const_string const listing = retrieve_switch("--list_content", LIST_CONTENT.begin(), "HRF", argc, argv).value;
     s_list_content = listing.is_empty() ? NO_LISTING : listing_name[listing];
     if(!listing.is_empty() && s_list_content == NO_LISTING)
         throw ut_detail::usage_error("--list_content=" + std::string(listing.begin(), listing.size())
@@ -296,6 +307,7 @@ void init(int* argc, char** argv)
 
     init_ci_outputs(argc, argv);
     init_selection_parameters(argc, argv);
+    init_debugging(argc, argv);
 }
 
 long interpret_long(const_string from)
@@ -396,6 +408,10 @@ const_string shard()
 int skipped_exit_code()
 {
     return s_skipped_exit_code;
+}
+bool break_on_failure()
+{
+    return s_break_on_failure;
 }
 
 } // namespace runtime_config
