@@ -31,6 +31,9 @@ bool show_progress();
 bool catch_sys_errors();
 // --break_on_failure: a failing check stops in an attached debugger.
 bool break_on_failure();
+// --durations=N: the report ends with the N slowest test cases by wall
+// time; 0 when not set.
+unsigned durations();
 output_format report_format();
 output_format log_format();
 long detect_memory_leak();

@@ -16,6 +16,7 @@
 
 #include "ci/ci_outputs.hpp"
 #include "context/test_context_text.hpp"
+#include "durations/case_durations.hpp"
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "sections/section_tracker.hpp"
@@ -425,6 +426,7 @@ void init(int argc, char* argv[])
     register_observer(unit_test_log);
     if(runtime_config::show_progress())
         register_observer(progress_monitor);
+    ut_detail::time_test_cases();
     ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
 
     if(runtime_config::detect_memory_leak() > 0)

@@ -44,6 +44,8 @@ parameter_info const s_parameters[] = {
      "build information at the start of the log"},
     {"break_on_failure", "yes|no", true, "yes (also a bare --break_on_failure), no", "no",
      "ORVEX_TEST_BREAK_ON_FAILURE", "a failing check stops in the debugger the program runs under"},
+    {"durations", "N", false, "a number; 0 for none", "0", "ORVEX_TEST_DURATIONS",
+     "the report ends with the N slowest test cases by wall time"},
     {"catch_system_errors", "yes|no", false, "yes, no", "yes", "ORVEX_TEST_CATCH_SYSTEM_ERRORS",
      "whether fault signals are caught"},
     {"result_code", "yes|no", false, "yes, no", "yes", "ORVEX_TEST_RESULT_CODE",

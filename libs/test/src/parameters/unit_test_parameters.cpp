@@ -183,6 +183,7 @@ content_listing s_list_content;
 const_string s_shard;
 int s_skipped_exit_code = -1;
 bool s_break_on_failure = false;
+unsigned s_durations = 0;
 
 // A parameter that may also be given as a bare --name: the first --name or
 // --name=value argument (removed from argv; a bare one reads as
@@ -212,11 +213,13 @@ parameter_text retrieve_switch(const_string cla_name, char const* environment, c
     return parameter_text{const_string(std::getenv(environment)), const_string(environment)};
 }
 
+// Finding failures and slow cases.
 void init_debugging(int* argc, char** argv)
 {
     // A bare --break_on_failure, as GoogleTest's, is yes.
     s_break_on_failure
         = parse_switch(retrieve_switch("--break_on_failure", "ORVEX_TEST_BREAK_ON_FAILURE", "yes", argc, argv), false);
+    s_durations = parse_unsigned(take_parameter("ORVEX_TEST_DURATIONS", "--durations", argc, argv), 0);
 }
 
 void init_selection_parameters(int* argc, char** argv)
@@ -412,6 +415,10 @@ int skipped_exit_code()
 bool break_on_failure()
 {
     return s_break_on_failure;
+}
+unsigned durations()
+{
+    return s_durations;
 }
 
 } // namespace runtime_config

@@ -8,6 +8,7 @@
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "durations/case_durations.hpp"
 #include "streams/own_streams.hpp"
 
 #include <iostream>
@@ -51,6 +52,7 @@ struct results_reporter_impl : test_tree_visitor {
     std::unique_ptr<io::ios_base_all_saver> m_stream_state_saver;
     report_level m_report_level;
     std::unique_ptr<format> m_formatter;
+    output_format m_format = CLF; // the format chosen by name; a format of one's own reads as CLF
 };
 
 results_reporter_impl& s_rr_impl()
@@ -77,6 +79,7 @@ void set_stream(std::ostream& ostr)
 
 void set_format(output_format rf)
 {
+    s_rr_impl().m_format = rf;
     switch(rf) {
     case CLF:
         set_format(new output::plain_report_formatter);
@@ -126,6 +129,8 @@ void make_report(report_level l, test_unit_id id)
     default:
         break;
     }
+    if(id == framework::master_test_suite().p_id)
+        ut_detail::report_durations(*impl.m_output, impl.m_format);
 
     impl.m_formatter->results_report_finish(*impl.m_output);
     impl.m_report_level = bkup;

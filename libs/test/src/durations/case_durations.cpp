@@ -1,0 +1,126 @@
+// Timing test cases by the wall clock, for --durations.
+#include "durations/case_durations.hpp"
+
+#include <orvex/test/empty_test_observer.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+#include <orvex/test/utils/xml_printer.hpp>
+
+#include "framework/framework_detail.hpp"
+#include "selection/filter.hpp"
+#include "text/byte_escape.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orvex {
+namespace unit_test {
+namespace ut_detail {
+
+namespace {
+
+using wall_clock = std::chrono::steady_clock;
+
+struct case_time {
+    std::string path; // as a filter names the case exactly
+    std::uint64_t microseconds;
+};
+
+class case_durations : public test_observer {
+public:
+    void test_start(counter_t) override {}
+    void test_finish() override {}
+    void test_aborted() override {}
+    void test_unit_skipped(test_unit const&) override {}
+    void test_unit_aborted(test_unit const&) override {}
+    void assertion_result(bool) override {}
+    void exception_caught(execution_exception const&) override {}
+
+    // The suites open around the case, below the master suite, make its path.
+    void test_unit_start(test_unit const& tu) override
+    {
+        if(tu.p_type == tut_suite) {
+            m_suites.push_back(m_suites.empty() ? std::string() : escape_name(tu.p_name));
+            return;
+        }
+        m_started = wall_clock::now();
+    }
+
+    void test_unit_finish(test_unit const& tu, unsigned long) override
+    {
+        if(tu.p_type == tut_suite) {
+            m_suites.pop_back();
+            return;
+        }
+        auto const spent = std::chrono::duration_cast<std::chrono::microseconds>(wall_clock::now() - m_started);
+        std::string path;
+        for(std::string const& suite : m_suites) {
+            if(!suite.empty())
+                path += suite + "/";
+        }
+        m_times.push_back(case_time{path + escape_name(tu.p_name), static_cast<std::uint64_t>(spent.count())});
+    }
+
+    // The slowest first; of equal times, the one that ran first.
+    std::vector<case_time> slowest(std::size_t count) const
+    {
+        std::vector<case_time> sorted = m_times;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](case_time const& a, case_time const& b) { return a.microseconds > b.microseconds; });
+        if(sorted.size() > count)
+            sorted.resize(count);
+        return sorted;
+    }
+
+private:
+    wall_clock::time_point m_started;
+    std::vector<case_time> m_times;
+    std::vector<std::string> m_suites; // the master suite as an empty name
+};
+
+case_durations& s_durations()
+{
+    static case_durations the_inst;
+    return the_inst;
+}
+
+} // namespace
+
+void time_test_cases()
+{
+    if(runtime_config::durations() > 0)
+        register_observer_blind_to_passes(s_durations());
+}
+
+void report_durations(std::ostream& output, output_format format)
+{
+    unsigned const count = runtime_config::durations();
+    if(count == 0)
+        return;
+    std::vector<case_time> const slowest = s_durations().slowest(count);
+    if(format == XML) {
+        output << "<Durations>";
+        for(case_time const& t : slowest) {
+            output << "<TestCase path" << attr_value() << t.path << " wall_time" << attr_value() << t.microseconds
+                   << "/>";
+        }
+        output << "</Durations>";
+        return;
+    }
+    output << "\nSlowest test cases (wall time):\n";
+    for(case_time const& t : slowest) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%10.3f s  ", static_cast<double>(t.microseconds) / 1e6);
+        output << seconds;
+        print_without_controls(output, t.path);
+        output << '\n';
+    }
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
