@@ -108,7 +108,9 @@ void make_report(report_level l, test_unit_id id)
     if(l == NO_REPORT)
         return;
 
-    if(id == INV_TEST_UNIT_ID)
+    // The report of the whole run ends with the slowest test cases.
+    bool const whole_run = id == INV_TEST_UNIT_ID;
+    if(whole_run)
         id = framework::master_test_suite().p_id;
 
     impl.m_stream_state_saver->restore();
@@ -129,7 +131,7 @@ void make_report(report_level l, test_unit_id id)
     default:
         break;
     }
-    if(id == framework::master_test_suite().p_id)
+    if(whole_run)
         ut_detail::report_durations(*impl.m_output, impl.m_format);
 
     impl.m_formatter->results_report_finish(*impl.m_output);
