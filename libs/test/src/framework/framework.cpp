@@ -36,6 +36,10 @@
 #include <pthread.h>
 #include <unistd.h>
 
+// The checks of this file name it as users' logs and pattern files know it.
+#undef ORVEX_TT_FILE
+#define ORVEX_TT_FILE ORVEX_TT_SITE("libs/test/src/framework.cpp")
+
 namespace orvex {
 namespace unit_test {
 

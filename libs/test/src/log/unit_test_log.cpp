@@ -196,7 +196,8 @@ void unit_test_log_t::test_finish()
 
 void unit_test_log_t::test_aborted()
 {
-    (*this << log::begin() << log::file(__FILE__) << log::line(__LINE__))(log_messages) << "Test is aborted";
+    (*this << log::begin() << log::file("libs/test/src/unit_test_log.cpp") << log::line(__LINE__))(log_messages)
+        << "Test is aborted";
 }
 
 void unit_test_log_t::test_unit_start(test_unit const& tu)

@@ -231,8 +231,8 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
         bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
         // A warning with a fixed message: the text needs no stream.
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected",
-                                          ORVEX_TT_FILE, __LINE__, test_tools::tt_detail::WARN,
-                                          test_tools::tt_detail::CHECK_MSG);
+                                          ORVEX_TT_SITE("libs/test/src/results_collector.cpp"), __LINE__,
+                                          test_tools::tt_detail::WARN, test_tools::tt_detail::CHECK_MSG);
         ut_detail::set_quiet_pass_counter(nullptr);
     }
 }
