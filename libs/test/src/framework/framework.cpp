@@ -262,7 +262,7 @@ bool framework_impl::s_in_forked_child = false;
 
 namespace {
 
-framework_impl& s_frk_impl()
+framework_impl& s_framework_impl()
 {
     static framework_impl the_inst;
     return the_inst;
@@ -283,7 +283,7 @@ void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id&
 
     units.push_back(tu);
     ++next_id;
-    s_frk_impl().set_tu_id(*tu, new_id);
+    s_framework_impl().set_tu_id(*tu, new_id);
 }
 
 // Runs at process exit. A run still in progress means the process is
@@ -292,7 +292,7 @@ void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id&
 // made by fork() keeps its own exit status.
 void report_premature_exit()
 {
-    framework_impl& impl = s_frk_impl();
+    framework_impl& impl = s_framework_impl();
     if((impl.m_run_depth == 0 && !impl.m_building_tree) || getpid() != impl.m_run_pid)
         return;
 
@@ -365,7 +365,7 @@ struct running_unit_finder : test_case_counter {
 // critical error would, and let the process end.
 void report_stuck_run(execution_exception const* unreported)
 {
-    framework_impl& impl = s_frk_impl();
+    framework_impl& impl = s_framework_impl();
     char const* name
         = impl.m_curr_test_case != INV_TEST_UNIT_ID ? impl.find(impl.m_curr_test_case)->p_name.get().c_str() : "";
     char const head[] = "Orvex.Test error: the run made no progress after recovering from a signal in test case \"";
@@ -437,64 +437,64 @@ void init(int argc, char* argv[])
     // A builder that ends the process leaves no success code behind.
     test_suite* master;
     {
-        install_exit_guard(s_frk_impl());
-        tree_building_guard const building(s_frk_impl());
+        install_exit_guard(s_framework_impl());
+        tree_building_guard const building(s_framework_impl());
         master = init_unit_test_suite(argc, argv);
     }
     if(!master)
         throw std::logic_error("Fail to initialize test suite");
 
-    s_frk_impl().m_master_test_suite = master->p_id;
+    s_framework_impl().m_master_test_suite = master->p_id;
     // Unknown arguments, --run_test, the shard and --list_content.
     ut_detail::select_units(*master, argc, argv);
 }
 
 void register_test_unit(test_case* tc)
 {
-    register_unit(tc, s_frk_impl().m_test_cases, s_frk_impl().m_next_test_case_id, MAX_TEST_CASE_ID,
+    register_unit(tc, s_framework_impl().m_test_cases, s_framework_impl().m_next_test_case_id, MAX_TEST_CASE_ID,
                   "Test case already registered", "Too many test cases");
 }
 
 void register_test_unit(test_suite* ts)
 {
-    register_unit(ts, s_frk_impl().m_test_suites, s_frk_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID,
+    register_unit(ts, s_framework_impl().m_test_suites, s_framework_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID,
                   "Test suite already registered", "Too many test suites");
 }
 
 void register_observer(test_observer& to)
 {
     ut_detail::library_lock const lock;
-    s_frk_impl().m_observers.push_back(&to);
-    s_frk_impl().classify_observers();
+    s_framework_impl().m_observers.push_back(&to);
+    s_framework_impl().classify_observers();
     ut_detail::refresh_quiet_pass();
 }
 
 void reset_observers()
 {
     ut_detail::library_lock const lock;
-    s_frk_impl().m_observers.clear();
-    s_frk_impl().classify_observers();
+    s_framework_impl().m_observers.clear();
+    s_framework_impl().classify_observers();
     ut_detail::refresh_quiet_pass();
 }
 
 test_suite const& master_test_suite()
 {
-    if(s_frk_impl().m_master_test_suite == INV_TEST_UNIT_ID)
+    if(s_framework_impl().m_master_test_suite == INV_TEST_UNIT_ID)
         throw std::logic_error("No master test suite");
-    return get<test_suite>(s_frk_impl().m_master_test_suite);
+    return get<test_suite>(s_framework_impl().m_master_test_suite);
 }
 
 test_case const& current_test_case()
 {
-    if(s_frk_impl().m_curr_test_case == INV_TEST_UNIT_ID)
+    if(s_framework_impl().m_curr_test_case == INV_TEST_UNIT_ID)
         throw std::logic_error("No test case is running");
-    return get<test_case>(s_frk_impl().m_curr_test_case);
+    return get<test_case>(s_framework_impl().m_curr_test_case);
 }
 
 test_unit const& get(test_unit_id id, test_unit_type t)
 {
     // A lookup never adds an entry: an unknown id is an error.
-    test_unit const* tu = s_frk_impl().find(id);
+    test_unit const* tu = s_framework_impl().find(id);
     if(!tu)
         throw std::logic_error("Invalid test unit id " + std::to_string(id));
 
@@ -506,7 +506,7 @@ test_unit const& get(test_unit_id id, test_unit_type t)
 
 void run(test_unit_id id, bool continue_test)
 {
-    framework_impl& impl = s_frk_impl();
+    framework_impl& impl = s_framework_impl();
 
     if(id == INV_TEST_UNIT_ID)
         id = impl.m_master_test_suite;
@@ -579,39 +579,39 @@ void run(test_unit const* tu, bool continue_test)
 
 void assertion_result(bool passed)
 {
-    s_frk_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
+    s_framework_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
 }
 
 void exception_caught(execution_exception const& ex)
 {
-    s_frk_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
+    s_framework_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
 }
 
 void test_unit_aborted()
 {
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
 }
 
 void test_case_skipped(const_string reason)
 {
     ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
 }
 
 void section_started(const_string name)
 {
     ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_section_start(tc, name); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_section_start(tc, name); });
 }
 
 void section_finished(const_string name, bool aborted)
 {
     ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_section_finish(tc, name, aborted); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_section_finish(tc, name, aborted); });
 }
 
 } // namespace framework
@@ -620,33 +620,33 @@ namespace ut_detail {
 
 void register_observer_blind_to_passes(test_observer& to)
 {
-    s_frk_impl().m_observers_blind_to_passes.push_back(&to);
+    s_framework_impl().m_observers_blind_to_passes.push_back(&to);
     framework::register_observer(to);
 }
 
 bool is_registered(test_unit_id id)
 {
-    return s_frk_impl().find(id) != nullptr;
+    return s_framework_impl().find(id) != nullptr;
 }
 
 bool is_running(test_unit_id id)
 {
-    return s_frk_impl().is_running(id);
+    return s_framework_impl().is_running(id);
 }
 
 bool run_abandoned()
 {
-    return s_frk_impl().m_abandoned;
+    return s_framework_impl().m_abandoned;
 }
 
 bool observers_count_quietly()
 {
-    return s_frk_impl().m_observers_count_quietly;
+    return s_framework_impl().m_observers_count_quietly;
 }
 
 test_unit_id running_test_case()
 {
-    return s_frk_impl().m_curr_test_case;
+    return s_framework_impl().m_curr_test_case;
 }
 
 bool test_case_running()

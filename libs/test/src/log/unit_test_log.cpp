@@ -166,6 +166,20 @@ bool test_unit_events_shown()
     return s_log_impl().m_threshold_level <= log_test_suites;
 }
 
+// A unit's or a section's start or end, written when the threshold shows
+// them: the entry in progress ends first, and the event is written whole.
+template<typename Write>
+void write_unit_event(Write const& write)
+{
+    if(!test_unit_events_shown())
+        return;
+    whole_write const guard;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    write(*impl.m_log_formatter, *impl.m_stream);
+    impl.written();
+}
+
 } // namespace
 
 char set_unix_slash(char in)
@@ -202,56 +216,29 @@ void unit_test_log_t::test_aborted()
 
 void unit_test_log_t::test_unit_start(test_unit const& tu)
 {
-    if(!test_unit_events_shown())
-        return;
-    whole_write const guard;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->test_unit_start(*impl.m_stream, tu);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_start(out, tu); });
 }
 
 void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed)
 {
-    if(!test_unit_events_shown())
-        return;
-    whole_write const guard;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.m_checkpoint_data.clear();
-    impl.end_entry();
-    impl.m_log_formatter->test_unit_finish(*impl.m_stream, tu, elapsed);
-    impl.written();
+    if(test_unit_events_shown())
+        s_log_impl().m_checkpoint_data.clear();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_finish(out, tu, elapsed); });
 }
 
 void unit_test_log_t::test_unit_skipped(test_unit const& tu)
 {
-    if(!test_unit_events_shown())
-        return;
-    whole_write const guard;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->test_unit_skipped(*impl.m_stream, tu);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_skipped(out, tu); });
 }
 
 void unit_test_log_t::test_section_start(test_unit const&, const_string const& name)
 {
-    if(!test_unit_events_shown())
-        return;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->section_start(*impl.m_stream, name);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.section_start(out, name); });
 }
 
 void unit_test_log_t::test_section_finish(test_unit const&, const_string const& name, bool)
 {
-    if(!test_unit_events_shown())
-        return;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->section_finish(*impl.m_stream, name);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.section_finish(out, name); });
 }
 
 void unit_test_log_t::test_unit_aborted(test_unit const&)
