@@ -5,21 +5,18 @@
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
-#include <orvex/test/progress_monitor.hpp>
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/results_reporter.hpp>
 #include <orvex/test/test_observer.hpp>
-#include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "ci/ci_outputs.hpp"
 #include "context/test_context_text.hpp"
 #include "framework/framework_detail.hpp"
+#include "log/running_case.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "sections/section_tracker.hpp"
-#include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
 #include "threads/thread_checks.hpp"
@@ -31,14 +28,11 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pthread.h>
 #include <unistd.h>
-
-// The checks of this file name it as users' logs and pattern files know it.
-#undef ORVEX_TT_FILE
-#define ORVEX_TT_FILE ORVEX_TT_SITE("libs/test/src/framework.cpp")
 
 namespace orvex {
 namespace unit_test {
@@ -78,8 +72,16 @@ public:
     void set_current_test_case(test_unit_id id)
     {
         m_curr_test_case = id;
-        ut_detail::note_test_case_change();
-        ut_detail::refresh_quiet_pass();
+        test_unit const* const running = id == INV_TEST_UNIT_ID ? nullptr : find(id);
+        ut_detail::note_test_case_change(running);
+        ut_detail::set_logged_test_case(running);
+        tell_quiet_pass();
+    }
+
+    // The inline path depends on the observers and on whether a case runs.
+    void tell_quiet_pass() const
+    {
+        ut_detail::note_run_for_quiet_pass(m_observers_count_quietly, m_curr_test_case != INV_TEST_UNIT_ID);
     }
 
     // Calls one notice on every observer, in registration order, under the
@@ -213,19 +215,21 @@ public:
     bool m_test_in_progress;
 
     std::vector<test_observer*> m_observers;
-    std::vector<test_observer const*> m_observers_blind_to_passes;
+    // The observers whose use of the notices is known (see observer_use);
+    // any other uses every notice.
+    std::vector<std::pair<test_observer const*, ut_detail::observer_use>> m_observer_uses;
 
-    bool is_blind_to_passes(test_observer const* to) const
+    ut_detail::observer_use use_of(test_observer const* to) const
     {
-        for(test_observer const* blind : m_observers_blind_to_passes) {
-            if(blind == to)
-                return true;
+        for(auto const& known : m_observer_uses) {
+            if(known.first == to)
+                return known.second;
         }
-        return false;
+        return ut_detail::observer_use::every_notice;
     }
-    // Whether the observers leave a passed assertion to the inline path: the
-    // collector counts it once, the log and the progress bar do nothing with
-    // it; any other observer needs the full way.
+    // Whether the observers leave a passed assertion to the inline path: one
+    // counts it (the collector), which the inline path does for it, and the
+    // others do nothing with it; any other observer needs the full way.
     bool m_observers_count_quietly;
 
     // Whether no observer but the log may use a test case's elapsed time.
@@ -233,15 +237,16 @@ public:
 
     void classify_observers()
     {
-        std::size_t collectors = 0;
+        std::size_t counters = 0;
         bool others_silent = true;
         for(test_observer* to : m_observers) {
-            if(to == &results_collector)
-                ++collectors;
-            else if(to != &unit_test_log && to != &progress_monitor && !is_blind_to_passes(to))
+            ut_detail::observer_use const use = use_of(to);
+            if(use == ut_detail::observer_use::counts_passes)
+                ++counters;
+            else if(use != ut_detail::observer_use::ignores_passes)
                 others_silent = false;
         }
-        m_observers_count_quietly = collectors == 1 && others_silent;
+        m_observers_count_quietly = counters == 1 && others_silent;
         m_observers_ignore_time = others_silent;
     }
 
@@ -393,6 +398,15 @@ void report_stuck_run(execution_exception const* unreported)
     std::fflush(nullptr);
 }
 
+// The seed of a shuffled run, as a message entry of the log. Its location
+// names this file as users' logs know it.
+void log_seed(unsigned seed)
+{
+    std::string const text = "Test cases order is shuffled using seed: " + std::to_string(seed);
+    unit_test_log << log::begin() << log::file("libs/test/src/framework.cpp") << log::line(__LINE__) << log_messages
+                  << const_string(text) << log::end();
+}
+
 void install_exit_guard(framework_impl& impl)
 {
     impl.m_run_pid = getpid();
@@ -408,46 +422,6 @@ void install_exit_guard(framework_impl& impl)
 } // namespace
 
 namespace framework {
-
-void init(int argc, char* argv[])
-{
-    ut_detail::set_runner_thread();
-    runtime_config::init(&argc, argv);
-    // --help.
-    if(ut_detail::answer_arguments(argc, argv))
-        return;
-
-    unit_test_log.set_threshold_level(runtime_config::log_level());
-    unit_test_log.set_format(runtime_config::log_format());
-
-    results_reporter::set_level(runtime_config::report_level());
-    results_reporter::set_format(runtime_config::report_format());
-
-    // The collector comes first so that its records are complete before the
-    // log and the progress bar hear of the same event.
-    register_observer(results_collector);
-    register_observer(unit_test_log);
-    if(runtime_config::show_progress())
-        register_observer(progress_monitor);
-    ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
-
-    if(runtime_config::detect_memory_leak() > 0)
-        orvex::detect_memory_leak(runtime_config::detect_memory_leak());
-
-    // A builder that ends the process leaves no success code behind.
-    test_suite* master;
-    {
-        install_exit_guard(s_framework_impl());
-        tree_building_guard const building(s_framework_impl());
-        master = init_unit_test_suite(argc, argv);
-    }
-    if(!master)
-        throw std::logic_error("Fail to initialize test suite");
-
-    s_framework_impl().m_master_test_suite = master->p_id;
-    // Unknown arguments, --run_test, the shard and --list_content.
-    ut_detail::select_units(*master, argc, argv);
-}
 
 void register_test_unit(test_case* tc)
 {
@@ -466,7 +440,7 @@ void register_observer(test_observer& to)
     ut_detail::library_lock const lock;
     s_framework_impl().m_observers.push_back(&to);
     s_framework_impl().classify_observers();
-    ut_detail::refresh_quiet_pass();
+    s_framework_impl().tell_quiet_pass();
 }
 
 void reset_observers()
@@ -474,7 +448,7 @@ void reset_observers()
     ut_detail::library_lock const lock;
     s_framework_impl().m_observers.clear();
     s_framework_impl().classify_observers();
-    ut_detail::refresh_quiet_pass();
+    s_framework_impl().tell_quiet_pass();
 }
 
 test_suite const& master_test_suite()
@@ -544,12 +518,12 @@ void run(test_unit_id id, bool continue_test)
         break;
     case 1: {
         unsigned const seed = static_cast<unsigned>(std::time(nullptr));
-        ORVEX_MESSAGE("Test cases order is shuffled using seed: " << seed);
+        log_seed(seed);
         std::srand(seed);
         break;
     }
     default:
-        ORVEX_MESSAGE("Test cases order is shuffled using seed: " << runtime_config::random_seed());
+        log_seed(runtime_config::random_seed());
         std::srand(static_cast<unsigned>(runtime_config::random_seed()));
     }
 
@@ -618,11 +592,30 @@ void section_finished(const_string name, bool aborted)
 
 namespace ut_detail {
 
-void register_observer_blind_to_passes(test_observer& to)
+test_suite& build_test_tree(int argc, char* argv[])
 {
-    s_framework_impl().m_observers_blind_to_passes.push_back(&to);
-    framework::register_observer(to);
+    // A builder that ends the process leaves no success code behind.
+    test_suite* master;
+    {
+        install_exit_guard(s_framework_impl());
+        tree_building_guard const building(s_framework_impl());
+        master = init_unit_test_suite(argc, argv);
+    }
+    if(!master)
+        throw std::logic_error("Fail to initialize test suite");
+    s_framework_impl().m_master_test_suite = master->p_id;
+    return *master;
 }
+
+void note_observer_use(test_observer const& to, observer_use use)
+{
+    library_lock const lock;
+    framework_impl& impl = s_framework_impl();
+    impl.m_observer_uses.emplace_back(&to, use);
+    impl.classify_observers();
+    impl.tell_quiet_pass();
+}
+
 
 bool is_registered(test_unit_id id)
 {

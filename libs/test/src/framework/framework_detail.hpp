@@ -8,12 +8,27 @@ namespace orvex {
 namespace unit_test {
 
 class test_observer;
+class test_suite;
 
 namespace ut_detail {
 
-// Registers an observer that does nothing with passed assertions, so that
-// passing checks keep their inline path.
-void register_observer_blind_to_passes(test_observer& to);
+// Builds the test tree with init_unit_test_suite (the library's adapter or
+// the program's own) and makes its result the master suite; throws
+// std::logic_error when there is none. A builder that ends the process is
+// reported as a premature exit.
+test_suite& build_test_tree(int argc, char* argv[]);
+
+// How an observer uses the notices, as far as the framework can save work
+// for it: whether a passed assertion may take the inline path (which counts
+// it in the running case's record) and whether a case's elapsed time must
+// be measured. The library's own observers say theirs when they are set up;
+// any other observer uses every notice.
+enum class observer_use {
+    every_notice,
+    counts_passes,  // counts each passed assertion, and needs nothing else of it
+    ignores_passes, // does nothing with a passed assertion nor with an elapsed time
+};
+void note_observer_use(test_observer const& to, observer_use use);
 
 // Whether a unit with this id is registered.
 bool is_registered(test_unit_id id);

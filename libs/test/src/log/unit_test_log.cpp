@@ -7,9 +7,11 @@
 #include <orvex/test/output/compiler_log_formatter.hpp>
 #include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
+#include <orvex/test/unit_test_suite.hpp>
 
 #include "context/test_context_text.hpp"
 #include "log/log_listener.hpp"
+#include "log/running_case.hpp"
 #include "log/stream_format.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
@@ -19,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace orvex {
@@ -105,8 +108,13 @@ struct unit_test_log_impl {
     {
         m_entry_in_progress = in_progress;
         if(!m_thread_entries)
-            ut_detail::refresh_quiet_pass();
+            ut_detail::note_log_for_quiet_pass(passes_quiet());
 #include "log/stream_format.hpp"
+    }
+
+    bool passes_quiet() const
+    {
+        return m_threshold_level > log_successful_tests && !m_entry_in_progress;
     }
 
     // A check that passed quietly left its location as the entry data.
@@ -292,7 +300,7 @@ void unit_test_log_t::set_threshold_level(log_level lev)
     if(impl.m_entry_in_progress || lev == invalid_log_level)
         return;
     impl.m_threshold_level = lev;
-    ut_detail::refresh_quiet_pass();
+    ut_detail::note_log_for_quiet_pass(impl.passes_quiet());
 }
 
 void unit_test_log_t::set_format(output_format log_format)
@@ -410,8 +418,7 @@ ut_detail::entry_value_collector unit_test_log_t::operator()(log_level l)
 
 bool unit_test_log_t::passes_are_quiet() const
 {
-    unit_test_log_impl const& impl = s_log_impl();
-    return impl.m_threshold_level > log_successful_tests && !impl.m_entry_in_progress;
+    return s_log_impl().passes_quiet();
 }
 
 bool unit_test_log_t::shows_test_units() const
@@ -436,6 +443,25 @@ void set_log_entry_listener(log_entry_listener* listener)
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_listener = listener;
+}
+
+namespace {
+
+// The running test case as the framework last set it.
+test_unit const* s_logged_test_case = nullptr;
+
+} // namespace
+
+void set_logged_test_case(test_unit const* tc)
+{
+    s_logged_test_case = tc;
+}
+
+std::string const& logged_test_case_name()
+{
+    if(!s_logged_test_case)
+        throw std::logic_error("No test case is running");
+    return s_logged_test_case->p_name.get();
 }
 
 void set_log_flush_each_entry(bool flush)
