@@ -5,6 +5,7 @@
 #define ORVEX_TEST_DETAIL_CHECK_FRONT_END_HPP
 
 #include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/value_printers.hpp>

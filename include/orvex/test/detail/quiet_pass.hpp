@@ -4,7 +4,6 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
-#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 
 #include <cstddef>

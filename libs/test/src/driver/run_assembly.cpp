@@ -6,6 +6,7 @@
 // has.
 #include "driver/run_assembly.hpp"
 
+#include <orvex/cstdlib.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>
@@ -15,7 +16,7 @@
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "ci/ci_outputs.hpp"
+#include "driver/ci_outputs.hpp"
 #include "framework/framework_detail.hpp"
 #include "selection/selection.hpp"
 #include "threads/thread_checks.hpp"
@@ -41,6 +42,18 @@ void register_library_observers()
         framework::register_observer(progress_monitor);
 }
 
+// A forked child's exit status: its case's result.
+int case_status(test_unit_id case_id)
+{
+    test_results const& tr = results_collector.results(case_id);
+    return tr.passed() ? orvex::exit_success : tr.result_code();
+}
+
+void write_report()
+{
+    results_reporter::make_report();
+}
+
 } // namespace
 
 // framework::init is the assembly of a run; its declaration stays in
@@ -59,6 +72,7 @@ void framework::init(int argc, char* argv[])
     results_reporter::set_level(runtime_config::report_level());
     results_reporter::set_format(runtime_config::report_format());
 
+    ut_detail::set_run_results({&case_status, &write_report});
     register_library_observers();
     // The sinks of the log and the report, colour, flushing, the JUnit file
     // and Bazel's premature exit file; where their paths are checked.

@@ -8,7 +8,7 @@
 #include <orvex/test/results_reporter.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "ci/ci_outputs.hpp"
+#include "driver/ci_outputs.hpp"
 #include "driver/run_assembly.hpp"
 #include "export.hpp"
 #include "parameters/usage_error.hpp"

@@ -5,8 +5,6 @@
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
-#include <orvex/test/results_collector.hpp>
-#include <orvex/test/results_reporter.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_monitor.hpp>
@@ -36,6 +34,12 @@
 
 namespace orvex {
 namespace unit_test {
+
+namespace {
+
+ut_detail::run_results s_run_results = {nullptr, nullptr};
+
+} // namespace
 
 // The framework's state, and the visitor that performs a run.
 class framework_impl : public test_tree_visitor {
@@ -190,8 +194,7 @@ public:
     // here, quietly, with the result of the body as it ran in the child.
     [[noreturn]] static void end_forked_child(test_case const& tc)
     {
-        test_results const& tr = results_collector.results(tc.p_id);
-        int const status = tr.passed() ? orvex::exit_success : tr.result_code();
+        int const status = s_run_results.case_status ? s_run_results.case_status(tc.p_id) : orvex::exit_success;
         ut_detail::flush_log();
         ut_detail::flush_standard_streams();
         _exit(status);
@@ -392,7 +395,8 @@ void report_stuck_run(execution_exception const* unreported)
         impl.notify([&](test_observer& to) { to.test_unit_finish(tu, 0); });
     }
     impl.notify([](test_observer& to) { to.test_finish(); });
-    results_reporter::make_report();
+    if(s_run_results.write_report)
+        s_run_results.write_report();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -605,6 +609,11 @@ test_suite& build_test_tree(int argc, char* argv[])
         throw std::logic_error("Fail to initialize test suite");
     s_framework_impl().m_master_test_suite = master->p_id;
     return *master;
+}
+
+void set_run_results(run_results const& results)
+{
+    s_run_results = results;
 }
 
 void note_observer_use(test_observer const& to, observer_use use)

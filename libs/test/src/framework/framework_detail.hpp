@@ -18,6 +18,17 @@ namespace ut_detail {
 // reported as a premature exit.
 test_suite& build_test_tree(int argc, char* argv[]);
 
+// What the framework needs of the records when a run ends in a way of its
+// own: the exit status of a child the body forked and that returned from it
+// (from the case's record), and the report of the results so far when the
+// watchdog ends a stuck run. The driver supplies both as it assembles the
+// run; without them a forked child ends with 0 and a stuck run unreported.
+struct run_results {
+    int (*case_status)(test_unit_id case_id);
+    void (*write_report)();
+};
+void set_run_results(run_results const& results);
+
 // How an observer uses the notices, as far as the framework can save work
 // for it: whether a passed assertion may take the inline path (which counts
 // it in the running case's record) and whether a case's elapsed time must

@@ -10,6 +10,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "context/test_context_text.hpp"
+#include "log/entry_notes.hpp"
 #include "log/log_listener.hpp"
 #include "log/running_case.hpp"
 #include "log/stream_format.hpp"
@@ -462,6 +463,12 @@ std::string const& logged_test_case_name()
     if(!s_logged_test_case)
         throw std::logic_error("No test case is running");
     return s_logged_test_case->p_name.get();
+}
+
+void log_failure_notes()
+{
+    unit_test_log << const_string(test_tools::tt_detail::section_note());
+    unit_test_log << const_string(test_tools::tt_detail::failure_context());
 }
 
 void set_log_flush_each_entry(bool flush)

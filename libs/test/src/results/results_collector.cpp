@@ -10,6 +10,7 @@
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "threads/thread_checks.hpp"
+#include "tree/unit_outcome.hpp"
 
 #include <deque>
 #include <map>
@@ -121,6 +122,17 @@ results_collector_impl& s_rc_impl()
 void first_failed_assertion()
 {}
 
+
+// The tree asks whether the units a unit depends on passed; the records
+// answer, from the library's load on.
+bool unit_passed(test_unit_id id)
+{
+    return results_collector.results(id).passed();
+}
+
+struct dependency_answer {
+    dependency_answer() { ut_detail::set_unit_passed_query(&unit_passed); }
+} const s_dependency_answer;
 } // namespace
 
 // ---------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include "selection/sharding.hpp"
 #include "selection/tree_index.hpp"
 #include "selection/unit_selection.hpp"
-#include "selection/walk_filter.hpp"
+#include "tree/walk_filter.hpp"
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>

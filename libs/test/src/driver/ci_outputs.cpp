@@ -1,5 +1,5 @@
 // Setting up the outputs for CI.
-#include "ci/ci_outputs.hpp"
+#include "driver/ci_outputs.hpp"
 
 #include "ci/premature_exit_file.hpp"
 #include "framework/framework_detail.hpp"
