@@ -641,11 +641,6 @@ bool run_abandoned()
     return s_framework_impl().m_abandoned;
 }
 
-bool observers_count_quietly()
-{
-    return s_framework_impl().m_observers_count_quietly;
-}
-
 test_unit_id running_test_case()
 {
     return s_framework_impl().m_curr_test_case;

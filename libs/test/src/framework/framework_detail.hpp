@@ -44,11 +44,6 @@ void note_observer_use(test_observer const& to, observer_use use);
 // Whether a unit with this id is registered.
 bool is_registered(test_unit_id id);
 
-// Whether the observers leave a passed assertion to the inline path: the
-// results collector counts it once, the log and the progress bar do nothing
-// with it, and there is no other observer.
-bool observers_count_quietly();
-
 // The id of the running test case, or INV_TEST_UNIT_ID.
 test_unit_id running_test_case();
 bool test_case_running();
