@@ -45,10 +45,10 @@ ut_detail::run_results s_run_results = {nullptr, nullptr};
 class framework_impl : public test_tree_visitor {
 public:
     framework_impl()
-        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
-          m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
-          m_observers_count_quietly(false), m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0),
-          m_exit_guard_installed(false), m_building_tree(false), m_abandoned(false)
+        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(nullptr), m_next_test_case_id(MIN_TEST_CASE_ID),
+          m_next_test_suite_id(1), m_test_in_progress(false), m_observers_count_quietly(false),
+          m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false),
+          m_building_tree(false), m_abandoned(false)
     {}
 
     // The framework owns every registered unit; they go in ascending id order.
@@ -73,20 +73,16 @@ public:
     void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
 
     // Under the library lock.
-    void set_current_test_case(test_unit_id id)
+    void set_current_test_case(test_case const* tc)
     {
-        m_curr_test_case = id;
-        test_unit const* const running = id == INV_TEST_UNIT_ID ? nullptr : find(id);
-        ut_detail::note_test_case_change(running);
-        ut_detail::set_logged_test_case(running);
+        m_curr_test_case = tc;
+        ut_detail::note_test_case_change(tc);
+        ut_detail::set_logged_test_case(tc);
         tell_quiet_pass();
     }
 
     // The inline path depends on the observers and on whether a case runs.
-    void tell_quiet_pass() const
-    {
-        ut_detail::note_run_for_quiet_pass(m_observers_count_quietly, m_curr_test_case != INV_TEST_UNIT_ID);
-    }
+    void tell_quiet_pass() const { ut_detail::note_run_for_quiet_pass(m_observers_count_quietly && m_curr_test_case); }
 
     // Calls one notice on every observer, in registration order, under the
     // library lock. An index loop keeps working if an observer registers
@@ -109,13 +105,13 @@ public:
         // The processor time is read only for an observer that shows it.
         bool const timed = !m_observers_ignore_time || unit_test_log.shows_test_units();
         std::clock_t start;
-        test_unit_id bkup;
+        test_case const* bkup;
         {
             ut_detail::library_lock const lock;
             notify([&](test_observer& to) { to.test_unit_start(tc); });
             start = timed ? std::clock() : 0;
             bkup = m_curr_test_case;
-            set_current_test_case(tc.p_id);
+            set_current_test_case(&tc);
             m_running.push_back(&tc);
 
             // Nothing buffered before the body, so that a child the body
@@ -205,7 +201,8 @@ public:
     static bool s_in_forked_child;
 
     test_unit_id m_master_test_suite;
-    test_unit_id m_curr_test_case;
+    // The running test case, or null.
+    test_case const* m_curr_test_case;
     // The registry. Ids are given in sequence, suites from 1 and test cases
     // from MIN_TEST_CASE_ID, so a unit's id is its place here and a lookup
     // is an index.
@@ -308,9 +305,9 @@ void report_premature_exit()
     ut_detail::restore_standard_buffers();
     std::ostream& err = ut_detail::own_stderr();
     err << "Orvex.Test error: the test run ended prematurely ";
-    if(impl.m_curr_test_case != INV_TEST_UNIT_ID) {
+    if(impl.m_curr_test_case) {
         err << "in test case \"";
-        print_without_controls(err, impl.find(impl.m_curr_test_case)->p_name.get());
+        print_without_controls(err, impl.m_curr_test_case->p_name.get());
         err << '"';
     } else if(impl.m_building_tree) {
         err << "while the test tree was built";
@@ -374,8 +371,7 @@ struct running_unit_finder : test_case_counter {
 void report_stuck_run(execution_exception const* unreported)
 {
     framework_impl& impl = s_framework_impl();
-    char const* name
-        = impl.m_curr_test_case != INV_TEST_UNIT_ID ? impl.find(impl.m_curr_test_case)->p_name.get().c_str() : "";
+    char const* name = impl.m_curr_test_case ? impl.m_curr_test_case->p_name.get().c_str() : "";
     char const head[] = "Orvex.Test error: the run made no progress after recovering from a signal in test case \"";
     char const tail[] = "\" and ends here with the results so far\n";
     ssize_t written = write(2, head, sizeof(head) - 1);
@@ -383,7 +379,7 @@ void report_stuck_run(execution_exception const* unreported)
     written = write(2, tail, sizeof(tail) - 1);
     (void)written;
 
-    if(unreported && impl.m_curr_test_case != INV_TEST_UNIT_ID) {
+    if(unreported && impl.m_curr_test_case) {
         framework::exception_caught(*unreported);
         framework::test_unit_aborted();
     }
@@ -464,9 +460,10 @@ test_suite const& master_test_suite()
 
 test_case const& current_test_case()
 {
-    if(s_framework_impl().m_curr_test_case == INV_TEST_UNIT_ID)
+    test_case const* const tc = s_framework_impl().m_curr_test_case;
+    if(!tc)
         throw std::logic_error("No test case is running");
-    return get<test_case>(s_framework_impl().m_curr_test_case);
+    return *tc;
 }
 
 test_unit const& get(test_unit_id id, test_unit_type t)
@@ -643,7 +640,8 @@ bool run_abandoned()
 
 test_unit_id running_test_case()
 {
-    return s_framework_impl().m_curr_test_case;
+    test_case const* const tc = s_framework_impl().m_curr_test_case;
+    return tc ? tc->p_id.get() : INV_TEST_UNIT_ID;
 }
 
 bool test_case_running()

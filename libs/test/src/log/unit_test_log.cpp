@@ -177,13 +177,16 @@ bool test_unit_events_shown()
 
 // A unit's or a section's start or end, written when the threshold shows
 // them: the entry in progress ends first, and the event is written whole.
+// The end of a unit also ends the checkpoint in force.
 template<typename Write>
-void write_unit_event(Write const& write)
+void write_unit_event(Write const& write, bool unit_ends = false)
 {
     if(!test_unit_events_shown())
         return;
     whole_write const guard;
     unit_test_log_impl& impl = s_log_impl();
+    if(unit_ends)
+        impl.m_checkpoint_data.clear();
     impl.end_entry();
     write(*impl.m_log_formatter, *impl.m_stream);
     impl.written();
@@ -230,9 +233,8 @@ void unit_test_log_t::test_unit_start(test_unit const& tu)
 
 void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed)
 {
-    if(test_unit_events_shown())
-        s_log_impl().m_checkpoint_data.clear();
-    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_finish(out, tu, elapsed); });
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_finish(out, tu, elapsed); },
+                     true);
 }
 
 void unit_test_log_t::test_unit_skipped(test_unit const& tu)

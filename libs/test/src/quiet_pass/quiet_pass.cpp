@@ -16,16 +16,14 @@ namespace {
 
 // What the framework and the log said last. A log that never said anything
 // has its first threshold, which shows no passed check, and no entry open.
-bool s_observers_count_quietly = false;
-bool s_test_case_running = false;
+bool s_case_runs_with_quiet_observers = false;
 bool s_log_passes_quiet = true;
 
 } // namespace
 
-void note_run_for_quiet_pass(bool observers_count_quietly, bool test_case_running)
+void note_run_for_quiet_pass(bool case_runs_with_quiet_observers)
 {
-    s_observers_count_quietly = observers_count_quietly;
-    s_test_case_running = test_case_running;
+    s_case_runs_with_quiet_observers = case_runs_with_quiet_observers;
     refresh_quiet_pass();
 }
 
@@ -47,8 +45,7 @@ void refresh_quiet_pass()
     if(!runner_thread() || !on_runner_thread())
         return;
     quiet_pass_state const& s = s_quiet_pass;
-    bool const quiet = s.m_passes && s.m_log_stream.m_format && s_observers_count_quietly && s_test_case_running
-                       && s_log_passes_quiet;
+    bool const quiet = s.m_passes && s.m_log_stream.m_format && s_case_runs_with_quiet_observers && s_log_passes_quiet;
     t_quiet_passes = quiet ? s.m_passes : nullptr;
 }
 

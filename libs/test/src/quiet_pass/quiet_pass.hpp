@@ -22,9 +22,9 @@ void set_quiet_pass_counter(counter_t* passes);
 // the log shows no passed check and has no entry open. Each module says
 // what it knows when it changes, and the path is recomputed.
 //
-// The framework: whether the observers leave a passed assertion to the
-// inline path, and whether a test case is running.
-void note_run_for_quiet_pass(bool observers_count_quietly, bool test_case_running);
+// The framework: whether a test case is running and the observers leave a
+// passed assertion to the inline path.
+void note_run_for_quiet_pass(bool case_runs_with_quiet_observers);
 // The log: whether a passed check's entry would write nothing and close no
 // open entry.
 void note_log_for_quiet_pass(bool passes_are_quiet);
