@@ -83,8 +83,22 @@
 #define ORVEX_REQUIRE_EQUAL_COLLECTIONS(LB, LE, RB, RE)                                                               \
     ORVEX_TT_EQUAL_COLLECTIONS(REQUIRE, (LB), (LE), (RB), (RE), #LB, #LE, #RB, #RE)
 
-// An exception of another type than E fails the check where it stands; a
-// failed REQUIRE inside S still ends the test case.
+// The handlers after an exception check's own catch(E): a failed REQUIRE
+// inside S (execution_aborted) still ends the test case, an exception of
+// another type than E fails the check where it stands and leaves the
+// check's do-while.
+#define ORVEX_TT_CATCH_OTHER(TL, ED, SD)                                                                              \
+    catch(::orvex::execution_aborted const&)                                                                          \
+    {                                                                                                                 \
+        throw;                                                                                                        \
+    }                                                                                                                 \
+    catch(...)                                                                                                        \
+    {                                                                                                                 \
+        ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                         \
+        break;                                                                                                        \
+    }
+
+// S throws an E.
 #define ORVEX_TT_THROW(TL, S, E, ED, SD)                                                                              \
     do {                                                                                                              \
         bool orvex_tt_thrown = false;                                                                                 \
@@ -92,12 +106,8 @@
             S;                                                                                                        \
         } catch(E const&) {                                                                                           \
             orvex_tt_thrown = true;                                                                                   \
-        } catch(::orvex::execution_aborted const&) {                                                                  \
-            throw;                                                                                                    \
-        } catch(...) {                                                                                                \
-            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                     \
-            break;                                                                                                    \
         }                                                                                                             \
+        ORVEX_TT_CATCH_OTHER(TL, ED, SD)                                                                              \
         ORVEX_TT_NS::check_text(orvex_tt_thrown,                                                                      \
                                 orvex_tt_thrown ? "exception " ED " was thrown"                                       \
                                                 : "expected exception " ED " was not thrown",                         \
@@ -127,12 +137,8 @@
             S;                                                                                                        \
         } catch(E const& orvex_tt_ex) {                                                                               \
             orvex_tt_state = (P)(orvex_tt_ex) ? 1 : 2;                                                                \
-        } catch(::orvex::execution_aborted const&) {                                                                  \
-            throw;                                                                                                    \
-        } catch(...) {                                                                                                \
-            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                     \
-            break;                                                                                                    \
         }                                                                                                             \
+        ORVEX_TT_CATCH_OTHER(TL, ED, SD)                                                                              \
         ORVEX_TT_NS::check_text(orvex_tt_state == 1,                                                                  \
                                 orvex_tt_state == 0   ? "expected exception " ED " was not thrown"                    \
                                 : orvex_tt_state == 1 ? "exception " ED " was thrown and satisfies " PD               \

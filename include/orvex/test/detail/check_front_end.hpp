@@ -5,6 +5,7 @@
 #define ORVEX_TEST_DETAIL_CHECK_FRONT_END_HPP
 
 #include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/value_printers.hpp>
@@ -23,21 +24,21 @@ namespace tt_detail {
 bool entry_shown(bool passed, tool_level tl);
 
 // Everything a check does when the log will not show its entry.
-void check_quiet(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
+void check_without_entry(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
 
 // The out-of-line half of the gate below: settles the check with
-// check_quiet when the log will not show its entry.
-bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
+// check_without_entry when the log will not show its entry.
+bool settled_out_of_line(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
 
 // The gate every check form passes before it builds any text: true when the
 // check is settled because the log will not show its entry (a quiet pass
 // inline, anything else out of line), false when the caller must build the
 // texts and call the assertion routine. file_name comes from ORVEX_TT_FILE,
 // as it does for every check form: the inline path keeps it as the site.
-inline bool settled_quietly(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
+inline bool settled_without_entry(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
 {
-    return (passed && unit_test::ut_detail::pass_quietly(file_name))
-           || settled_unshown(passed, file_name, line_num, tl);
+    return (passed && unit_test::ut_detail::try_inline_pass(file_name))
+           || settled_out_of_line(passed, file_name, line_num, tl);
 }
 
 // A check described by a fixed text.
@@ -58,12 +59,12 @@ template<typename P>
 inline void check_pred(P const& p, char const* descr, char const* file_name, std::size_t line_num, tool_level tl)
 {
     if constexpr(traits::is_same<P, predicate_result>::value) {
-        if(p && unit_test::ut_detail::pass_quietly(file_name))
+        if(p && unit_test::ut_detail::try_inline_pass(file_name))
             return;
         check_text(p, descr, file_name, line_num, tl, CHECK_PRED);
     } else {
         bool const passed = static_cast<bool>(p);
-        if(passed && unit_test::ut_detail::pass_quietly(file_name))
+        if(passed && unit_test::ut_detail::try_inline_pass(file_name))
             return;
         check_text(predicate_result(passed), descr, file_name, line_num, tl, CHECK_PRED);
     }
@@ -154,7 +155,7 @@ inline void check_close(Left const& left, Right const& right, Tolerance const& t
 {
     bool const passed = close_enough(static_cast<long double>(left), static_cast<long double>(right),
                                      static_cast<long double>(tolerance));
-    if(settled_quietly(passed, file_name, line_num, tl))
+    if(settled_without_entry(passed, file_name, line_num, tl))
         return;
 
     value_text left_val, right_val, toler_val;
@@ -171,7 +172,7 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
                         char const* toler_descr, char const* file_name, std::size_t line_num, tool_level tl)
 {
     bool const passed = small_enough(static_cast<long double>(value), static_cast<long double>(tolerance));
-    if(settled_quietly(passed, file_name, line_num, tl))
+    if(settled_without_entry(passed, file_name, line_num, tl))
         return;
 
     value_text value_val, toler_val;
@@ -199,7 +200,7 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
     unsigned long long const diff
         = (static_cast<unsigned long long>(left) ^ static_cast<unsigned long long>(right)) & mask;
     bool const passed = diff == 0;
-    if(settled_quietly(passed, file_name, line_num, tl))
+    if(settled_without_entry(passed, file_name, line_num, tl))
         return;
 
     predicate_result pr(passed);
@@ -249,7 +250,7 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
             describe_size_mismatch(pr, left_size, right_size);
         pr = false;
     }
-    if(settled_quietly(static_cast<bool>(pr), file_name, line_num, tl))
+    if(settled_without_entry(static_cast<bool>(pr), file_name, line_num, tl))
         return;
 
     char const* const texts[] = {descrs[0], descrs[1], descrs[2], descrs[3]};
@@ -269,7 +270,7 @@ inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const
 {
     static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 5, "a predicate takes one to five arguments");
     predicate_result const pr = to_predicate(pred(args...));
-    if(settled_quietly(static_cast<bool>(pr), file_name, line_num, tl))
+    if(settled_without_entry(static_cast<bool>(pr), file_name, line_num, tl))
         return;
 
     value_text values[sizeof...(Args)];

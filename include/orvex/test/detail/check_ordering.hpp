@@ -67,7 +67,7 @@ template<typename Left, typename Right>
 ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right const& right, char const* operands,
                                        char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
 {
-    if(settled_unshown(passed, file_name, line_num, tl))
+    if(settled_out_of_line(passed, file_name, line_num, tl))
         return;
     value_text left_val, right_val;
     if(!passed) {
@@ -85,7 +85,7 @@ inline void check_compared(char const* operands, char const* file_name, std::siz
 {
     if(!compare_values<CT>(left, right))
         report_compared(false, left, right, operands, file_name, line_num, tl, CT);
-    else if(!unit_test::ut_detail::pass_quietly(file_name))
+    else if(!unit_test::ut_detail::try_inline_pass(file_name))
         report_compared(true, left, right, operands, file_name, line_num, tl, CT);
 }
 

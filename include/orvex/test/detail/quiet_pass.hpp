@@ -4,7 +4,6 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
-#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 
 #include <cstddef>
@@ -65,7 +64,7 @@ extern __thread counter_t* t_quiet_passes __attribute__((tls_model("initial-exec
 // Does what a passing check does when the log will not show it, or returns
 // false when the full way is needed. site comes from ORVEX_TT_FILE: one
 // store notes both the file and the line.
-inline bool pass_quietly(char const* site)
+inline bool try_inline_pass(char const* site)
 {
     counter_t* const passes = t_quiet_passes;
     if(!passes)

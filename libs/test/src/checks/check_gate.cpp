@@ -22,7 +22,7 @@ bool entry_shown(bool passed, tool_level tl)
     return unit_test_log.is_shown(words.level);
 }
 
-void check_quiet(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
+void check_without_entry(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
 {
     // The same notices and log calls as check_impl, for an entry the log
     // discards: nothing but the texts is left out.
@@ -38,19 +38,19 @@ void check_quiet(bool passed, char const* file_name, std::size_t line_num, tool_
 void check_text(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
                 tool_level tl, check_type ct)
 {
-    if(settled_quietly(!!pr, file_name, line_num, tl))
+    if(settled_without_entry(!!pr, file_name, line_num, tl))
         return;
     check_with_texts(pr, descr, file_name, line_num, tl, ct, 0, nullptr);
 }
 
-bool settled_unshown(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
+bool settled_out_of_line(bool passed, char const* file_name, std::size_t line_num, tool_level tl)
 {
     unit_test::ut_detail::check_scope const scope(file_name, line_num);
     if(scope.late())
         return true;
     if(entry_shown(passed, tl))
         return false;
-    check_quiet(passed, file_name, line_num, tl);
+    check_without_entry(passed, file_name, line_num, tl);
     return true;
 }
 

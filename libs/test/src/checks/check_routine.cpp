@@ -1,8 +1,7 @@
 // The assertion routine: counts a check, writes its log entry in the words
 // of its kind and level, and aborts the test case after a failed REQUIRE.
 #include "checks/check_steps.hpp"
-#include "context/test_context_text.hpp"
-#include "sections/section_tracker.hpp"
+#include "log/entry_notes.hpp"
 #include "threads/thread_checks.hpp"
 
 #include <orvex/test/unit_test_log.hpp>
@@ -157,8 +156,7 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
     }
 
     if(!passed && ct != MSG_ONLY) {
-        unit_test_log << const_string(section_note());
-        unit_test_log << const_string(failure_context());
+        unit_test::ut_detail::log_failure_notes();
     }
     unit_test_log << log::end();
     finish_check(tl);

@@ -55,7 +55,7 @@ std::string current_exception_text()
 void check_other_exception(char const* expected_type, char const* statement, char const* file_name,
                            std::size_t line_num, tool_level tl)
 {
-    if(settled_unshown(false, file_name, line_num, tl))
+    if(settled_out_of_line(false, file_name, line_num, tl))
         return;
     std::string const descr = std::string("expected exception ") + expected_type + ", but " + statement + " threw "
                               + current_exception_text();

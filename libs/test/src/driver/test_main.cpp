@@ -9,6 +9,10 @@
 
 #include "selection/selection.hpp"
 
+// The checks of this file name it as users' logs and pattern files know it.
+#undef ORVEX_TT_FILE
+#define ORVEX_TT_FILE ORVEX_TT_SITE("libs/test/src/test_main.cpp")
+
 // Weak, so that a program may declare its test cases and define no
 // test_main at all.
 int test_main(int argc, char* argv[]) __attribute__((weak));

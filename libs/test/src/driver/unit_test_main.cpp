@@ -8,7 +8,8 @@
 #include <orvex/test/results_reporter.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "ci/ci_outputs.hpp"
+#include "driver/ci_outputs.hpp"
+#include "driver/run_assembly.hpp"
 #include "export.hpp"
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
@@ -66,7 +67,7 @@ ORVEX_TEST_EXPORT int main(int argc, char* argv[])
         framework::init(argc, argv);
         if(ut_detail::answered_without_run())
             return orvex::exit_success;
-        framework::run();
+        ut_detail::run_selected_tree();
         ut_detail::restore_standard_buffers();
         results_reporter::make_report();
 

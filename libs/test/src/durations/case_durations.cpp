@@ -1,11 +1,9 @@
 // Timing test cases by the wall clock, for --durations.
 #include "durations/case_durations.hpp"
 
-#include <orvex/test/empty_test_observer.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
-#include "framework/framework_detail.hpp"
 #include "selection/filter.hpp"
 #include "text/byte_escape.hpp"
 
@@ -90,10 +88,9 @@ case_durations& s_durations()
 
 } // namespace
 
-void time_test_cases()
+test_observer& case_timer()
 {
-    if(runtime_config::durations() > 0)
-        register_observer_blind_to_passes(s_durations());
+    return s_durations();
 }
 
 void report_durations(std::ostream& output, output_format format)

@@ -6,6 +6,7 @@
 #define ORVEX_TEST_SRC_DURATIONS_CASE_DURATIONS_HPP
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/test_observer.hpp>
 
 #include <iosfwd>
 
@@ -13,8 +14,9 @@ namespace orvex {
 namespace unit_test {
 namespace ut_detail {
 
-// With --durations, registers the observer that times each test case.
-void time_test_cases();
+// The observer that times each test case; the driver registers it when
+// --durations asks for the list.
+test_observer& case_timer();
 
 // With --durations, writes the slowest cases in the report's format: the
 // plain report a list after its lines, the XML report a <Durations>

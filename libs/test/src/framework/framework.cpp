@@ -5,22 +5,16 @@
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/execution_monitor.hpp>
-#include <orvex/test/progress_monitor.hpp>
-#include <orvex/test/results_collector.hpp>
-#include <orvex/test/results_reporter.hpp>
 #include <orvex/test/test_observer.hpp>
-#include <orvex/test/test_tools.hpp>
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "ci/ci_outputs.hpp"
 #include "context/test_context_text.hpp"
-#include "durations/case_durations.hpp"
 #include "framework/framework_detail.hpp"
+#include "log/running_case.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "sections/section_tracker.hpp"
-#include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
 #include "threads/thread_checks.hpp"
@@ -32,6 +26,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pthread.h>
@@ -40,14 +35,20 @@
 namespace orvex {
 namespace unit_test {
 
+namespace {
+
+ut_detail::run_results s_run_results = {nullptr, nullptr};
+
+} // namespace
+
 // The framework's state, and the visitor that performs a run.
 class framework_impl : public test_tree_visitor {
 public:
     framework_impl()
-        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(INV_TEST_UNIT_ID),
-          m_next_test_case_id(MIN_TEST_CASE_ID), m_next_test_suite_id(1), m_test_in_progress(false),
-          m_observers_count_quietly(false), m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0),
-          m_exit_guard_installed(false), m_building_tree(false), m_abandoned(false)
+        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(nullptr), m_next_test_case_id(MIN_TEST_CASE_ID),
+          m_next_test_suite_id(1), m_test_in_progress(false), m_observers_count_quietly(false),
+          m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false),
+          m_building_tree(false), m_abandoned(false)
     {}
 
     // The framework owns every registered unit; they go in ascending id order.
@@ -72,12 +73,16 @@ public:
     void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
 
     // Under the library lock.
-    void set_current_test_case(test_unit_id id)
+    void set_current_test_case(test_case const* tc)
     {
-        m_curr_test_case = id;
-        ut_detail::note_test_case_change();
-        ut_detail::refresh_quiet_pass();
+        m_curr_test_case = tc;
+        ut_detail::note_test_case_change(tc);
+        ut_detail::set_logged_test_case(tc);
+        tell_quiet_pass();
     }
+
+    // The inline path depends on the observers and on whether a case runs.
+    void tell_quiet_pass() const { ut_detail::note_run_for_quiet_pass(m_observers_count_quietly && m_curr_test_case); }
 
     // Calls one notice on every observer, in registration order, under the
     // library lock. An index loop keeps working if an observer registers
@@ -100,13 +105,13 @@ public:
         // The processor time is read only for an observer that shows it.
         bool const timed = !m_observers_ignore_time || unit_test_log.shows_test_units();
         std::clock_t start;
-        test_unit_id bkup;
+        test_case const* bkup;
         {
             ut_detail::library_lock const lock;
             notify([&](test_observer& to) { to.test_unit_start(tc); });
             start = timed ? std::clock() : 0;
             bkup = m_curr_test_case;
-            set_current_test_case(tc.p_id);
+            set_current_test_case(&tc);
             m_running.push_back(&tc);
 
             // Nothing buffered before the body, so that a child the body
@@ -185,8 +190,7 @@ public:
     // here, quietly, with the result of the body as it ran in the child.
     [[noreturn]] static void end_forked_child(test_case const& tc)
     {
-        test_results const& tr = results_collector.results(tc.p_id);
-        int const status = tr.passed() ? orvex::exit_success : tr.result_code();
+        int const status = s_run_results.case_status ? s_run_results.case_status(tc.p_id) : orvex::exit_success;
         ut_detail::flush_log();
         ut_detail::flush_standard_streams();
         _exit(status);
@@ -197,7 +201,8 @@ public:
     static bool s_in_forked_child;
 
     test_unit_id m_master_test_suite;
-    test_unit_id m_curr_test_case;
+    // The running test case, or null.
+    test_case const* m_curr_test_case;
     // The registry. Ids are given in sequence, suites from 1 and test cases
     // from MIN_TEST_CASE_ID, so a unit's id is its place here and a lookup
     // is an index.
@@ -210,19 +215,21 @@ public:
     bool m_test_in_progress;
 
     std::vector<test_observer*> m_observers;
-    std::vector<test_observer const*> m_observers_blind_to_passes;
+    // The observers whose use of the notices is known (see observer_use);
+    // any other uses every notice.
+    std::vector<std::pair<test_observer const*, ut_detail::observer_use>> m_observer_uses;
 
-    bool is_blind_to_passes(test_observer const* to) const
+    ut_detail::observer_use use_of(test_observer const* to) const
     {
-        for(test_observer const* blind : m_observers_blind_to_passes) {
-            if(blind == to)
-                return true;
+        for(auto const& known : m_observer_uses) {
+            if(known.first == to)
+                return known.second;
         }
-        return false;
+        return ut_detail::observer_use::every_notice;
     }
-    // Whether the observers leave a passed assertion to the inline path: the
-    // collector counts it once, the log and the progress bar do nothing with
-    // it; any other observer needs the full way.
+    // Whether the observers leave a passed assertion to the inline path: one
+    // counts it (the collector), which the inline path does for it, and the
+    // others do nothing with it; any other observer needs the full way.
     bool m_observers_count_quietly;
 
     // Whether no observer but the log may use a test case's elapsed time.
@@ -230,15 +237,16 @@ public:
 
     void classify_observers()
     {
-        std::size_t collectors = 0;
+        std::size_t counters = 0;
         bool others_silent = true;
         for(test_observer* to : m_observers) {
-            if(to == &results_collector)
-                ++collectors;
-            else if(to != &unit_test_log && to != &progress_monitor && !is_blind_to_passes(to))
+            ut_detail::observer_use const use = use_of(to);
+            if(use == ut_detail::observer_use::counts_passes)
+                ++counters;
+            else if(use != ut_detail::observer_use::ignores_passes)
                 others_silent = false;
         }
-        m_observers_count_quietly = collectors == 1 && others_silent;
+        m_observers_count_quietly = counters == 1 && others_silent;
         m_observers_ignore_time = others_silent;
     }
 
@@ -259,7 +267,7 @@ bool framework_impl::s_in_forked_child = false;
 
 namespace {
 
-framework_impl& s_frk_impl()
+framework_impl& s_framework_impl()
 {
     static framework_impl the_inst;
     return the_inst;
@@ -280,7 +288,7 @@ void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id&
 
     units.push_back(tu);
     ++next_id;
-    s_frk_impl().set_tu_id(*tu, new_id);
+    s_framework_impl().set_tu_id(*tu, new_id);
 }
 
 // Runs at process exit. A run still in progress means the process is
@@ -289,7 +297,7 @@ void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id&
 // made by fork() keeps its own exit status.
 void report_premature_exit()
 {
-    framework_impl& impl = s_frk_impl();
+    framework_impl& impl = s_framework_impl();
     if((impl.m_run_depth == 0 && !impl.m_building_tree) || getpid() != impl.m_run_pid)
         return;
 
@@ -297,9 +305,9 @@ void report_premature_exit()
     ut_detail::restore_standard_buffers();
     std::ostream& err = ut_detail::own_stderr();
     err << "Orvex.Test error: the test run ended prematurely ";
-    if(impl.m_curr_test_case != INV_TEST_UNIT_ID) {
+    if(impl.m_curr_test_case) {
         err << "in test case \"";
-        print_without_controls(err, impl.find(impl.m_curr_test_case)->p_name.get());
+        print_without_controls(err, impl.m_curr_test_case->p_name.get());
         err << '"';
     } else if(impl.m_building_tree) {
         err << "while the test tree was built";
@@ -362,9 +370,8 @@ struct running_unit_finder : test_case_counter {
 // critical error would, and let the process end.
 void report_stuck_run(execution_exception const* unreported)
 {
-    framework_impl& impl = s_frk_impl();
-    char const* name
-        = impl.m_curr_test_case != INV_TEST_UNIT_ID ? impl.find(impl.m_curr_test_case)->p_name.get().c_str() : "";
+    framework_impl& impl = s_framework_impl();
+    char const* name = impl.m_curr_test_case ? impl.m_curr_test_case->p_name.get().c_str() : "";
     char const head[] = "Orvex.Test error: the run made no progress after recovering from a signal in test case \"";
     char const tail[] = "\" and ends here with the results so far\n";
     ssize_t written = write(2, head, sizeof(head) - 1);
@@ -372,7 +379,7 @@ void report_stuck_run(execution_exception const* unreported)
     written = write(2, tail, sizeof(tail) - 1);
     (void)written;
 
-    if(unreported && impl.m_curr_test_case != INV_TEST_UNIT_ID) {
+    if(unreported && impl.m_curr_test_case) {
         framework::exception_caught(*unreported);
         framework::test_unit_aborted();
     }
@@ -384,10 +391,20 @@ void report_stuck_run(execution_exception const* unreported)
         impl.notify([&](test_observer& to) { to.test_unit_finish(tu, 0); });
     }
     impl.notify([](test_observer& to) { to.test_finish(); });
-    results_reporter::make_report();
+    if(s_run_results.write_report)
+        s_run_results.write_report();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
+}
+
+// The seed of a shuffled run, as a message entry of the log. Its location
+// names this file as users' logs know it.
+void log_seed(unsigned seed)
+{
+    std::string const text = "Test cases order is shuffled using seed: " + std::to_string(seed);
+    unit_test_log << log::begin() << log::file("libs/test/src/framework.cpp") << log::line(__LINE__) << log_messages
+                  << const_string(text) << log::end();
 }
 
 void install_exit_guard(framework_impl& impl)
@@ -406,93 +423,53 @@ void install_exit_guard(framework_impl& impl)
 
 namespace framework {
 
-void init(int argc, char* argv[])
-{
-    ut_detail::set_runner_thread();
-    runtime_config::init(&argc, argv);
-    // --help.
-    if(ut_detail::answer_arguments(argc, argv))
-        return;
-
-    unit_test_log.set_threshold_level(runtime_config::log_level());
-    unit_test_log.set_format(runtime_config::log_format());
-
-    results_reporter::set_level(runtime_config::report_level());
-    results_reporter::set_format(runtime_config::report_format());
-
-    // The collector comes first so that its records are complete before the
-    // log and the progress bar hear of the same event.
-    register_observer(results_collector);
-    register_observer(unit_test_log);
-    if(runtime_config::show_progress())
-        register_observer(progress_monitor);
-    ut_detail::time_test_cases();
-    ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
-
-    if(runtime_config::detect_memory_leak() > 0)
-        orvex::detect_memory_leak(runtime_config::detect_memory_leak());
-
-    // A builder that ends the process leaves no success code behind.
-    test_suite* master;
-    {
-        install_exit_guard(s_frk_impl());
-        tree_building_guard const building(s_frk_impl());
-        master = init_unit_test_suite(argc, argv);
-    }
-    if(!master)
-        throw std::logic_error("Fail to initialize test suite");
-
-    s_frk_impl().m_master_test_suite = master->p_id;
-    // Unknown arguments, --run_test, the shard and --list_content.
-    ut_detail::select_units(*master, argc, argv);
-}
-
 void register_test_unit(test_case* tc)
 {
-    register_unit(tc, s_frk_impl().m_test_cases, s_frk_impl().m_next_test_case_id, MAX_TEST_CASE_ID,
+    register_unit(tc, s_framework_impl().m_test_cases, s_framework_impl().m_next_test_case_id, MAX_TEST_CASE_ID,
                   "Test case already registered", "Too many test cases");
 }
 
 void register_test_unit(test_suite* ts)
 {
-    register_unit(ts, s_frk_impl().m_test_suites, s_frk_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID,
+    register_unit(ts, s_framework_impl().m_test_suites, s_framework_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID,
                   "Test suite already registered", "Too many test suites");
 }
 
 void register_observer(test_observer& to)
 {
     ut_detail::library_lock const lock;
-    s_frk_impl().m_observers.push_back(&to);
-    s_frk_impl().classify_observers();
-    ut_detail::refresh_quiet_pass();
+    s_framework_impl().m_observers.push_back(&to);
+    s_framework_impl().classify_observers();
+    s_framework_impl().tell_quiet_pass();
 }
 
 void reset_observers()
 {
     ut_detail::library_lock const lock;
-    s_frk_impl().m_observers.clear();
-    s_frk_impl().classify_observers();
-    ut_detail::refresh_quiet_pass();
+    s_framework_impl().m_observers.clear();
+    s_framework_impl().classify_observers();
+    s_framework_impl().tell_quiet_pass();
 }
 
 test_suite const& master_test_suite()
 {
-    if(s_frk_impl().m_master_test_suite == INV_TEST_UNIT_ID)
+    if(s_framework_impl().m_master_test_suite == INV_TEST_UNIT_ID)
         throw std::logic_error("No master test suite");
-    return get<test_suite>(s_frk_impl().m_master_test_suite);
+    return get<test_suite>(s_framework_impl().m_master_test_suite);
 }
 
 test_case const& current_test_case()
 {
-    if(s_frk_impl().m_curr_test_case == INV_TEST_UNIT_ID)
+    test_case const* const tc = s_framework_impl().m_curr_test_case;
+    if(!tc)
         throw std::logic_error("No test case is running");
-    return get<test_case>(s_frk_impl().m_curr_test_case);
+    return *tc;
 }
 
 test_unit const& get(test_unit_id id, test_unit_type t)
 {
     // A lookup never adds an entry: an unknown id is an error.
-    test_unit const* tu = s_frk_impl().find(id);
+    test_unit const* tu = s_framework_impl().find(id);
     if(!tu)
         throw std::logic_error("Invalid test unit id " + std::to_string(id));
 
@@ -504,7 +481,7 @@ test_unit const& get(test_unit_id id, test_unit_type t)
 
 void run(test_unit_id id, bool continue_test)
 {
-    framework_impl& impl = s_frk_impl();
+    framework_impl& impl = s_framework_impl();
 
     if(id == INV_TEST_UNIT_ID)
         id = impl.m_master_test_suite;
@@ -542,12 +519,12 @@ void run(test_unit_id id, bool continue_test)
         break;
     case 1: {
         unsigned const seed = static_cast<unsigned>(std::time(nullptr));
-        ORVEX_MESSAGE("Test cases order is shuffled using seed: " << seed);
+        log_seed(seed);
         std::srand(seed);
         break;
     }
     default:
-        ORVEX_MESSAGE("Test cases order is shuffled using seed: " << runtime_config::random_seed());
+        log_seed(runtime_config::random_seed());
         std::srand(static_cast<unsigned>(runtime_config::random_seed()));
     }
 
@@ -577,74 +554,94 @@ void run(test_unit const* tu, bool continue_test)
 
 void assertion_result(bool passed)
 {
-    s_frk_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
+    s_framework_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
 }
 
 void exception_caught(execution_exception const& ex)
 {
-    s_frk_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
+    s_framework_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
 }
 
 void test_unit_aborted()
 {
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_unit_aborted(tc); });
 }
 
 void test_case_skipped(const_string reason)
 {
     ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_case_skipped(tc, reason); });
 }
 
 void section_started(const_string name)
 {
     ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_section_start(tc, name); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_section_start(tc, name); });
 }
 
 void section_finished(const_string name, bool aborted)
 {
     ut_detail::library_lock const lock;
     test_case const& tc = current_test_case();
-    s_frk_impl().notify([&](test_observer& to) { to.test_section_finish(tc, name, aborted); });
+    s_framework_impl().notify([&](test_observer& to) { to.test_section_finish(tc, name, aborted); });
 }
 
 } // namespace framework
 
 namespace ut_detail {
 
-void register_observer_blind_to_passes(test_observer& to)
+test_suite& build_test_tree(int argc, char* argv[])
 {
-    s_frk_impl().m_observers_blind_to_passes.push_back(&to);
-    framework::register_observer(to);
+    // A builder that ends the process leaves no success code behind.
+    test_suite* master;
+    {
+        install_exit_guard(s_framework_impl());
+        tree_building_guard const building(s_framework_impl());
+        master = init_unit_test_suite(argc, argv);
+    }
+    if(!master)
+        throw std::logic_error("Fail to initialize test suite");
+    s_framework_impl().m_master_test_suite = master->p_id;
+    return *master;
 }
+
+void set_run_results(run_results const& results)
+{
+    s_run_results = results;
+}
+
+void note_observer_use(test_observer const& to, observer_use use)
+{
+    library_lock const lock;
+    framework_impl& impl = s_framework_impl();
+    impl.m_observer_uses.emplace_back(&to, use);
+    impl.classify_observers();
+    impl.tell_quiet_pass();
+}
+
 
 bool is_registered(test_unit_id id)
 {
-    return s_frk_impl().find(id) != nullptr;
+    return s_framework_impl().find(id) != nullptr;
 }
 
 bool is_running(test_unit_id id)
 {
-    return s_frk_impl().is_running(id);
+    return s_framework_impl().is_running(id);
 }
 
 bool run_abandoned()
 {
-    return s_frk_impl().m_abandoned;
-}
-
-bool observers_count_quietly()
-{
-    return s_frk_impl().m_observers_count_quietly;
+    return s_framework_impl().m_abandoned;
 }
 
 test_unit_id running_test_case()
 {
-    return s_frk_impl().m_curr_test_case;
+    test_case const* const tc = s_framework_impl().m_curr_test_case;
+    return tc ? tc->p_id.get() : INV_TEST_UNIT_ID;
 }
 
 bool test_case_running()

@@ -8,20 +8,41 @@ namespace orvex {
 namespace unit_test {
 
 class test_observer;
+class test_suite;
 
 namespace ut_detail {
 
-// Registers an observer that does nothing with passed assertions, so that
-// passing checks keep their inline path.
-void register_observer_blind_to_passes(test_observer& to);
+// Builds the test tree with init_unit_test_suite (the library's adapter or
+// the program's own) and makes its result the master suite; throws
+// std::logic_error when there is none. A builder that ends the process is
+// reported as a premature exit.
+test_suite& build_test_tree(int argc, char* argv[]);
+
+// What the framework needs of the records when a run ends in a way of its
+// own: the exit status of a child the body forked and that returned from it
+// (from the case's record), and the report of the results so far when the
+// watchdog ends a stuck run. The driver supplies both as it assembles the
+// run; without them a forked child ends with 0 and a stuck run unreported.
+struct run_results {
+    int (*case_status)(test_unit_id case_id);
+    void (*write_report)();
+};
+void set_run_results(run_results const& results);
+
+// How an observer uses the notices, as far as the framework can save work
+// for it: whether a passed assertion may take the inline path (which counts
+// it in the running case's record) and whether a case's elapsed time must
+// be measured. The library's own observers say theirs when they are set up;
+// any other observer uses every notice.
+enum class observer_use {
+    every_notice,
+    counts_passes,  // counts each passed assertion, and needs nothing else of it
+    ignores_passes, // does nothing with a passed assertion nor with an elapsed time
+};
+void note_observer_use(test_observer const& to, observer_use use);
 
 // Whether a unit with this id is registered.
 bool is_registered(test_unit_id id);
-
-// Whether the observers leave a passed assertion to the inline path: the
-// results collector counts it once, the log and the progress bar do nothing
-// with it, and there is no other observer.
-bool observers_count_quietly();
 
 // The id of the running test case, or INV_TEST_UNIT_ID.
 test_unit_id running_test_case();

@@ -2,11 +2,11 @@
 #include <orvex/test/output/compiler_log_formatter.hpp>
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
-#include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/basic_cstring/io.hpp>
 
 #include "log/build_info.hpp"
+#include "log/running_case.hpp"
 #include "terminal/colour.hpp"
 #include "text/byte_escape.hpp"
 
@@ -30,7 +30,7 @@ void print_quoted_name(std::ostream& output, std::string const& name)
 // The running test case's name, quoted and followed by ": ".
 void print_running_case(std::ostream& output)
 {
-    print_quoted_name(output, framework::current_test_case().p_name.get());
+    print_quoted_name(output, ut_detail::logged_test_case_name());
     output << ": ";
 }
 

@@ -7,9 +7,12 @@
 #include <orvex/test/output/compiler_log_formatter.hpp>
 #include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
+#include <orvex/test/unit_test_suite.hpp>
 
 #include "context/test_context_text.hpp"
+#include "log/entry_notes.hpp"
 #include "log/log_listener.hpp"
+#include "log/running_case.hpp"
 #include "log/stream_format.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
@@ -19,6 +22,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace orvex {
@@ -105,8 +109,13 @@ struct unit_test_log_impl {
     {
         m_entry_in_progress = in_progress;
         if(!m_thread_entries)
-            ut_detail::refresh_quiet_pass();
+            ut_detail::note_log_for_quiet_pass(passes_quiet());
 #include "log/stream_format.hpp"
+    }
+
+    bool passes_quiet() const
+    {
+        return m_threshold_level > log_successful_tests && !m_entry_in_progress;
     }
 
     // A check that passed quietly left its location as the entry data.
@@ -166,6 +175,23 @@ bool test_unit_events_shown()
     return s_log_impl().m_threshold_level <= log_test_suites;
 }
 
+// A unit's or a section's start or end, written when the threshold shows
+// them: the entry in progress ends first, and the event is written whole.
+// The end of a unit also ends the checkpoint in force.
+template<typename Write>
+void write_unit_event(Write const& write, bool unit_ends = false)
+{
+    if(!test_unit_events_shown())
+        return;
+    whole_write const guard;
+    unit_test_log_impl& impl = s_log_impl();
+    if(unit_ends)
+        impl.m_checkpoint_data.clear();
+    impl.end_entry();
+    write(*impl.m_log_formatter, *impl.m_stream);
+    impl.written();
+}
+
 } // namespace
 
 char set_unix_slash(char in)
@@ -196,61 +222,34 @@ void unit_test_log_t::test_finish()
 
 void unit_test_log_t::test_aborted()
 {
-    (*this << log::begin() << log::file(__FILE__) << log::line(__LINE__))(log_messages) << "Test is aborted";
+    (*this << log::begin() << log::file("libs/test/src/unit_test_log.cpp") << log::line(__LINE__))(log_messages)
+        << "Test is aborted";
 }
 
 void unit_test_log_t::test_unit_start(test_unit const& tu)
 {
-    if(!test_unit_events_shown())
-        return;
-    whole_write const guard;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->test_unit_start(*impl.m_stream, tu);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_start(out, tu); });
 }
 
 void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed)
 {
-    if(!test_unit_events_shown())
-        return;
-    whole_write const guard;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.m_checkpoint_data.clear();
-    impl.end_entry();
-    impl.m_log_formatter->test_unit_finish(*impl.m_stream, tu, elapsed);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_finish(out, tu, elapsed); },
+                     true);
 }
 
 void unit_test_log_t::test_unit_skipped(test_unit const& tu)
 {
-    if(!test_unit_events_shown())
-        return;
-    whole_write const guard;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->test_unit_skipped(*impl.m_stream, tu);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_skipped(out, tu); });
 }
 
 void unit_test_log_t::test_section_start(test_unit const&, const_string const& name)
 {
-    if(!test_unit_events_shown())
-        return;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->section_start(*impl.m_stream, name);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.section_start(out, name); });
 }
 
 void unit_test_log_t::test_section_finish(test_unit const&, const_string const& name, bool)
 {
-    if(!test_unit_events_shown())
-        return;
-    unit_test_log_impl& impl = s_log_impl();
-    impl.end_entry();
-    impl.m_log_formatter->section_finish(*impl.m_stream, name);
-    impl.written();
+    write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.section_finish(out, name); });
 }
 
 void unit_test_log_t::test_unit_aborted(test_unit const&)
@@ -304,7 +303,7 @@ void unit_test_log_t::set_threshold_level(log_level lev)
     if(impl.m_entry_in_progress || lev == invalid_log_level)
         return;
     impl.m_threshold_level = lev;
-    ut_detail::refresh_quiet_pass();
+    ut_detail::note_log_for_quiet_pass(impl.passes_quiet());
 }
 
 void unit_test_log_t::set_format(output_format log_format)
@@ -422,8 +421,7 @@ ut_detail::entry_value_collector unit_test_log_t::operator()(log_level l)
 
 bool unit_test_log_t::passes_are_quiet() const
 {
-    unit_test_log_impl const& impl = s_log_impl();
-    return impl.m_threshold_level > log_successful_tests && !impl.m_entry_in_progress;
+    return s_log_impl().passes_quiet();
 }
 
 bool unit_test_log_t::shows_test_units() const
@@ -448,6 +446,31 @@ void set_log_entry_listener(log_entry_listener* listener)
     unit_test_log_impl& impl = s_log_impl();
     impl.end_entry();
     impl.m_listener = listener;
+}
+
+namespace {
+
+// The running test case as the framework last set it.
+test_unit const* s_logged_test_case = nullptr;
+
+} // namespace
+
+void set_logged_test_case(test_unit const* tc)
+{
+    s_logged_test_case = tc;
+}
+
+std::string const& logged_test_case_name()
+{
+    if(!s_logged_test_case)
+        throw std::logic_error("No test case is running");
+    return s_logged_test_case->p_name.get();
+}
+
+void log_failure_notes()
+{
+    unit_test_log << const_string(test_tools::tt_detail::section_note());
+    unit_test_log << const_string(test_tools::tt_detail::failure_context());
 }
 
 void set_log_flush_each_entry(bool flush)

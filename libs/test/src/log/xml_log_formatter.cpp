@@ -1,11 +1,11 @@
 // The XML log format.
 #include <orvex/test/output/xml_log_formatter.hpp>
 
-#include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
 #include "log/build_info.hpp"
+#include "log/running_case.hpp"
 #include "xml/xml_names.hpp"
 
 #include <ostream>
@@ -73,7 +73,7 @@ void xml_log_formatter::section_finish(std::ostream& output, const_string)
 void xml_log_formatter::log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,
                                       const_string explanation)
 {
-    output << "<Exception name" << attr_value() << framework::current_test_case().p_name.get() << '>' << pcdata()
+    output << "<Exception name" << attr_value() << ut_detail::logged_test_case_name() << '>' << pcdata()
            << explanation;
 
     if(!checkpoint_data.m_message.empty()) {

@@ -10,6 +10,10 @@
 #include <fstream>
 #include <string>
 
+// The checks of this file name it as users' logs and pattern files know it.
+#undef ORVEX_TT_FILE
+#define ORVEX_TT_FILE ORVEX_TT_SITE("libs/test/src/output_test_stream.cpp")
+
 namespace orvex {
 namespace test_tools {
 

@@ -1,9 +1,6 @@
 // The state of the inline path of quiet passes and its one refresh.
 #include "quiet_pass/quiet_pass.hpp"
 
-#include <orvex/test/unit_test_log.hpp>
-
-#include "framework/framework_detail.hpp"
 #include "threads/thread_checks.hpp"
 
 #include <cstring>
@@ -14,6 +11,27 @@ namespace ut_detail {
 
 quiet_pass_state s_quiet_pass = {nullptr, {}, nullptr};
 __thread counter_t* t_quiet_passes = nullptr;
+
+namespace {
+
+// What the framework and the log said last. A log that never said anything
+// has its first threshold, which shows no passed check, and no entry open.
+bool s_case_runs_with_quiet_observers = false;
+bool s_log_passes_quiet = true;
+
+} // namespace
+
+void note_run_for_quiet_pass(bool case_runs_with_quiet_observers)
+{
+    s_case_runs_with_quiet_observers = case_runs_with_quiet_observers;
+    refresh_quiet_pass();
+}
+
+void note_log_for_quiet_pass(bool passes_are_quiet)
+{
+    s_log_passes_quiet = passes_are_quiet;
+    refresh_quiet_pass();
+}
 
 void set_quiet_pass_counter(counter_t* passes)
 {
@@ -27,8 +45,7 @@ void refresh_quiet_pass()
     if(!runner_thread() || !on_runner_thread())
         return;
     quiet_pass_state const& s = s_quiet_pass;
-    bool const quiet = s.m_passes && s.m_log_stream.m_format && observers_count_quietly() && test_case_running()
-                       && unit_test_log.passes_are_quiet();
+    bool const quiet = s.m_passes && s.m_log_stream.m_format && s_case_runs_with_quiet_observers && s_log_passes_quiet;
     t_quiet_passes = quiet ? s.m_passes : nullptr;
 }
 

@@ -17,10 +17,18 @@ namespace ut_detail {
 // record stays valid until then.
 void set_quiet_pass_counter(counter_t* passes);
 
-// Recomputes who may pass quietly: the runner thread, while the observers
-// leave a pass to the inline path, a test case is running with its counter
-// at hand, and the log shows no passed check and has no entry open. Called
-// by the framework and the log whenever one of those changes.
+// Who may pass quietly: the runner thread, while the observers leave a pass
+// to the inline path, a test case is running with its counter at hand, and
+// the log shows no passed check and has no entry open. Each module says
+// what it knows when it changes, and the path is recomputed.
+//
+// The framework: whether a test case is running and the observers leave a
+// passed assertion to the inline path.
+void note_run_for_quiet_pass(bool case_runs_with_quiet_observers);
+// The log: whether a passed check's entry would write nothing and close no
+// open entry.
+void note_log_for_quiet_pass(bool passes_are_quiet);
+// Recomputes the path after a change of the counter alone.
 void refresh_quiet_pass();
 
 // The line of a site made by ORVEX_TT_FILE: the digits after the file

@@ -10,6 +10,7 @@
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "threads/thread_checks.hpp"
+#include "tree/unit_outcome.hpp"
 
 #include <deque>
 #include <map>
@@ -121,6 +122,17 @@ results_collector_impl& s_rc_impl()
 void first_failed_assertion()
 {}
 
+
+// The tree asks whether the units a unit depends on passed; the records
+// answer, from the library's load on.
+bool unit_passed(test_unit_id id)
+{
+    return results_collector.results(id).passed();
+}
+
+struct dependency_answer {
+    dependency_answer() { ut_detail::set_unit_passed_query(&unit_passed); }
+} const s_dependency_answer;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -231,8 +243,8 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
         bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
         // A warning with a fixed message: the text needs no stream.
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected",
-                                          ORVEX_TT_FILE, __LINE__, test_tools::tt_detail::WARN,
-                                          test_tools::tt_detail::CHECK_MSG);
+                                          ORVEX_TT_SITE("libs/test/src/results_collector.cpp"), __LINE__,
+                                          test_tools::tt_detail::WARN, test_tools::tt_detail::CHECK_MSG);
         ut_detail::set_quiet_pass_counter(nullptr);
     }
 }

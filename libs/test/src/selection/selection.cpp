@@ -12,9 +12,9 @@
 #include "selection/suggestions.hpp"
 #include "selection/tree_index.hpp"
 #include "selection/unit_selection.hpp"
-#include "selection/walk_filter.hpp"
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
+#include "tree/walk_filter.hpp"
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>

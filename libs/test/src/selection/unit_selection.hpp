@@ -8,7 +8,7 @@
 #include "selection/filter.hpp"
 #include "selection/section_selection.hpp"
 #include "selection/tree_index.hpp"
-#include "selection/walk_filter.hpp"
+#include "tree/walk_filter.hpp"
 
 #include <cstddef>
 #include <string>

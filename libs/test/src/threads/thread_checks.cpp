@@ -2,10 +2,8 @@
 // case a check of another thread belongs to.
 #include "threads/thread_checks.hpp"
 
-#include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "framework/framework_detail.hpp"
 #include "log/thread_entries.hpp"
 
 #include <atomic>
@@ -40,12 +38,14 @@ unsigned s_lock_depth = 0;
 // Counts changes of the running test case, so that each run of a case is
 // told apart from every other; under the lock.
 unsigned long s_case_serial = 1;
+// The running test case, or null; under the lock.
+test_unit const* s_running_case = nullptr;
 std::atomic<bool> s_late_checks{false};
 
 // The test case a thread other than the runner belongs to.
 struct thread_binding {
     unsigned long serial = 0; // 0: no check yet
-    test_unit_id case_id = INV_TEST_UNIT_ID;
+    test_unit const* test_case = nullptr;
     unsigned scope_depth = 0;
 };
 
@@ -55,12 +55,12 @@ thread_binding& this_thread_binding()
     return binding;
 }
 
-void report_late(const_string file_name, std::size_t line_num, test_unit_id case_id)
+void report_late(const_string file_name, std::size_t line_num, test_unit const* bound_case)
 {
     s_late_checks.store(true, std::memory_order_relaxed);
     std::string where = "outside any test case";
-    if(case_id != INV_TEST_UNIT_ID)
-        where = "after the end of its test case \"" + framework::get<test_case>(case_id).p_name.get() + '"';
+    if(bound_case)
+        where = "after the end of its test case \"" + bound_case->p_name.get() + '"';
     std::fprintf(stderr, "Orvex.Test error: %.*s(%zu): a check from another thread %s; it is not counted\n",
                  static_cast<int>(file_name.size()), file_name.begin(), line_num, where.c_str());
     std::fflush(stderr);
@@ -104,9 +104,10 @@ library_lock::~library_lock()
     s_mutex.unlock();
 }
 
-void note_test_case_change()
+void note_test_case_change(test_unit const* running)
 {
     ++s_case_serial;
+    s_running_case = running;
 }
 
 check_scope::check_scope(const_string file_name, std::size_t line_num) : m_outermost(false), m_late(false)
@@ -118,14 +119,14 @@ check_scope::check_scope(const_string file_name, std::size_t line_num) : m_outer
         return;
     m_outermost = true;
 
-    test_unit_id const running = running_test_case();
-    if(binding.serial == 0 && running != INV_TEST_UNIT_ID) {
+    test_unit const* const running = s_running_case;
+    if(binding.serial == 0 && running) {
         binding.serial = s_case_serial;
-        binding.case_id = running;
+        binding.test_case = running;
     }
-    if(binding.serial != s_case_serial || running == INV_TEST_UNIT_ID) {
+    if(binding.serial != s_case_serial || !running) {
         m_late = true;
-        report_late(file_name, line_num, binding.case_id);
+        report_late(file_name, line_num, binding.test_case);
         return;
     }
     begin_thread_entries();

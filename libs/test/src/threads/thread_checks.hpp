@@ -10,6 +10,9 @@
 
 namespace orvex {
 namespace unit_test {
+
+class test_unit;
+
 namespace ut_detail {
 
 // The thread that runs the tests: the one that started the outermost run.
@@ -30,8 +33,9 @@ public:
     library_lock& operator=(library_lock const&) = delete;
 };
 
-// The framework, under the lock: the running test case changed.
-void note_test_case_change();
+// The framework, under the lock: the running test case changed (null: none
+// runs).
+void note_test_case_change(test_unit const* running);
 
 // The full path of one check, from its first step to its last. On another
 // thread it also settles which test case the check belongs to: the one

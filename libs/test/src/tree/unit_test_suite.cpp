@@ -3,10 +3,10 @@
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
-#include <orvex/test/results_collector.hpp>
 
 #include "framework/framework_detail.hpp"
-#include "selection/walk_filter.hpp"
+#include "tree/unit_outcome.hpp"
+#include "tree/walk_filter.hpp"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -35,10 +35,21 @@ void test_unit::add_label(const_string label)
     m_labels.emplace_back(label.begin(), label.size());
 }
 
+namespace {
+
+ut_detail::unit_passed_query s_unit_passed = nullptr;
+
+} // namespace
+
+void ut_detail::set_unit_passed_query(unit_passed_query query)
+{
+    s_unit_passed = query;
+}
+
 bool test_unit::check_dependencies() const
 {
     for(test_unit_id dep : m_dependencies) {
-        if(!results_collector.results(dep).passed())
+        if(!s_unit_passed || !s_unit_passed(dep))
             return false;
     }
     return true;

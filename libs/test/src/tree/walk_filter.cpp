@@ -1,5 +1,5 @@
 // The set of units that walks visit while a selection is in force.
-#include "selection/walk_filter.hpp"
+#include "tree/walk_filter.hpp"
 
 namespace orvex {
 namespace unit_test {

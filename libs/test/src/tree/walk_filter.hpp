@@ -1,8 +1,8 @@
 // The units that walks of the tree visit while a selection is in force: the
 // run, its counts, the log, the report and the progress bar all walk the
 // tree, so a unit left out here is not run, counted or reported.
-#ifndef ORVEX_TEST_SRC_SELECTION_WALK_FILTER_HPP
-#define ORVEX_TEST_SRC_SELECTION_WALK_FILTER_HPP
+#ifndef ORVEX_TEST_SRC_TREE_WALK_FILTER_HPP
+#define ORVEX_TEST_SRC_TREE_WALK_FILTER_HPP
 
 #include <orvex/test/detail/global_typedef.hpp>
 

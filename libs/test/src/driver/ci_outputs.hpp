@@ -1,8 +1,8 @@
 // The outputs CI servers read, set up from the parameters before the run:
 // the log's and the report's sinks with their colour and flushing, the
 // JUnit file (also where Bazel asks for it), Bazel's premature exit file.
-#ifndef ORVEX_TEST_SRC_CI_OUTPUTS_HPP
-#define ORVEX_TEST_SRC_CI_OUTPUTS_HPP
+#ifndef ORVEX_TEST_SRC_DRIVER_CI_OUTPUTS_HPP
+#define ORVEX_TEST_SRC_DRIVER_CI_OUTPUTS_HPP
 
 namespace orvex {
 namespace unit_test {

@@ -1,5 +1,5 @@
 // Setting up the outputs for CI.
-#include "ci/ci_outputs.hpp"
+#include "driver/ci_outputs.hpp"
 
 #include "ci/premature_exit_file.hpp"
 #include "framework/framework_detail.hpp"
@@ -82,14 +82,16 @@ void set_up_outputs(char const* program)
     // the first writer.
     if(!junit_path.empty() && !o.junit) {
         o.junit.reset(new junit::junit_writer(junit_path, junit::program_name(program)));
-        ut_detail::register_observer_blind_to_passes(*o.junit);
+        ut_detail::note_observer_use(*o.junit, ut_detail::observer_use::ignores_passes);
+        framework::register_observer(*o.junit);
         ut_detail::set_log_entry_listener(o.junit.get());
     }
 
     if(char const* exit_file = std::getenv("TEST_PREMATURE_EXIT_FILE")) {
         if(*exit_file && !o.exit_file) {
             o.exit_file.reset(new premature_exit_file(exit_file));
-            ut_detail::register_observer_blind_to_passes(*o.exit_file);
+            ut_detail::note_observer_use(*o.exit_file, ut_detail::observer_use::ignores_passes);
+            framework::register_observer(*o.exit_file);
         }
     }
 }

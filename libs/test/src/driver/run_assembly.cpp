@@ -1,0 +1,108 @@
+// Assembling a run: the one place that turns the parameters into a run. It
+// reads them, chooses and orders the observers, opens the outputs (the log,
+// the report, the files for CI), has the tree built and applies the
+// selection; then it runs the selected tree. The framework only runs a tree
+// and sends its notices; nothing below the driver knows which outputs a run
+// has.
+#include "driver/run_assembly.hpp"
+
+#include <orvex/cstdlib.hpp>
+#include <orvex/test/detail/unit_test_parameters.hpp>
+#include <orvex/test/execution_monitor.hpp>
+#include <orvex/test/framework.hpp>
+#include <orvex/test/progress_monitor.hpp>
+#include <orvex/test/results_collector.hpp>
+#include <orvex/test/results_reporter.hpp>
+#include <orvex/test/unit_test_log.hpp>
+#include <orvex/test/unit_test_suite.hpp>
+
+#include "driver/ci_outputs.hpp"
+#include "durations/case_durations.hpp"
+#include "framework/framework_detail.hpp"
+#include "selection/selection.hpp"
+#include "threads/thread_checks.hpp"
+
+namespace orvex {
+namespace unit_test {
+
+namespace {
+
+// The observers the library registers itself, in their order: the
+// collector first, so that its records are complete before the log and the
+// progress bar hear of the same event. What each does with a passed
+// assertion lets passing checks take the inline path.
+void register_library_observers()
+{
+    ut_detail::note_observer_use(results_collector, ut_detail::observer_use::counts_passes);
+    ut_detail::note_observer_use(unit_test_log, ut_detail::observer_use::ignores_passes);
+    ut_detail::note_observer_use(progress_monitor, ut_detail::observer_use::ignores_passes);
+
+    framework::register_observer(results_collector);
+    framework::register_observer(unit_test_log);
+    if(runtime_config::show_progress())
+        framework::register_observer(progress_monitor);
+    if(runtime_config::durations() > 0) {
+        ut_detail::note_observer_use(ut_detail::case_timer(), ut_detail::observer_use::ignores_passes);
+        framework::register_observer(ut_detail::case_timer());
+    }
+}
+
+// A forked child's exit status: its case's result.
+int case_status(test_unit_id case_id)
+{
+    test_results const& tr = results_collector.results(case_id);
+    return tr.passed() ? orvex::exit_success : tr.result_code();
+}
+
+void write_report()
+{
+    results_reporter::make_report();
+}
+
+} // namespace
+
+// framework::init is the assembly of a run; its declaration stays in
+// framework.hpp, where programs with a main of their own find it.
+void framework::init(int argc, char* argv[])
+{
+    ut_detail::set_runner_thread();
+    runtime_config::init(&argc, argv);
+    // --help.
+    if(ut_detail::answer_arguments(argc, argv))
+        return;
+
+    unit_test_log.set_threshold_level(runtime_config::log_level());
+    unit_test_log.set_format(runtime_config::log_format());
+
+    results_reporter::set_level(runtime_config::report_level());
+    results_reporter::set_format(runtime_config::report_format());
+
+    ut_detail::set_run_results({&case_status, &write_report});
+    register_library_observers();
+    // The sinks of the log and the report, colour, flushing, the JUnit file
+    // and Bazel's premature exit file; where their paths are checked.
+    ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
+
+    if(runtime_config::detect_memory_leak() > 0)
+        orvex::detect_memory_leak(runtime_config::detect_memory_leak());
+
+    test_suite const& master = ut_detail::build_test_tree(argc, argv);
+    // Unknown arguments, --run_test, the shard and --list_content.
+    ut_detail::select_units(master, argc, argv);
+}
+
+namespace ut_detail {
+
+void run_selected_tree()
+{
+    // The run happens in this process. This is where the choice between this
+    // process and worker processes belongs (--jobs): a worker pool runs the
+    // selected units in workers and hands their notices to the observers
+    // registered above, so that the log, the report, the JUnit file and the
+    // exit code come out as from a run in this process.
+    framework::run();
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace orvex
