@@ -106,10 +106,10 @@ struct time_out_deferral_state {
 };
 
 // Null outside monitored calls.
-extern ORVEX_TEST_API time_out_deferral_state* s_innermost_deferral;
+extern time_out_deferral_state* s_innermost_deferral;
 
 // Does the work at the end of the innermost call's deferral.
-ORVEX_TEST_API void finish_time_out_deferral();
+void finish_time_out_deferral();
 
 // While one lives, a time-out does not interrupt the code that runs but
 // takes effect when the last one ends; a fault is still caught at once. The
