@@ -5,7 +5,7 @@
 #
 # The baseline is the ABI of one version, BASELINE_DIR/liborvex_test-X.Y.Z.abi
 # (abidw's XML). The check fails when the library differs from it more than
-# the version says (CONTRIBUTING.md, "Versions and the ABI"):
+# the version says (CONTRIBUTING.md, "Exports, versions and the ABI"):
 # - anything removed or changed (a function, a variable, the layout of a type
 #   they use, such as the state the inline path of a check reads) needs a new
 #   major version, and with it the soname liborvex_test.so.<major>;
@@ -85,7 +85,8 @@ endif()
 execute_process(COMMAND ${ABIDIFF} --no-show-locs --suppressions ${CMAKE_CURRENT_LIST_DIR}/abi.supp
   ${baseline} ${current_abi}
   RESULT_VARIABLE rc OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(rc GREATER_EQUAL 16 OR rc EQUAL 1 OR rc EQUAL 2 OR rc EQUAL 3)
+math(EXPR tool_error "${rc} & 3")
+if(tool_error OR rc GREATER_EQUAL 16)
   message(FATAL_ERROR "abidiff failed (${rc}):\n${report}")
 endif()
 
@@ -103,8 +104,7 @@ if(NOT rc EQUAL 0)
       endif()
     endif()
   endforeach()
-  # Anything abidiff reports besides the summaries' removals, changes and
-  # additions (the soname, the needed libraries, the architecture).
+  # What abidiff itself calls incompatible, and a new soname or architecture.
   math(EXPR incompatible "${rc} & 8")
   if(incompatible OR report MATCHES "ELF SONAME changed|architecture changed")
     set(needed major)
@@ -144,7 +144,7 @@ The version is set in CMakeLists.txt's project() and in BUILD.bazel's _VERSION; 
 write the baseline anew and review it:
   ${update_command}
   git status tests/abi/   # the new baseline replaces the old one
-See CONTRIBUTING.md, \"Versions and the ABI\".")
+See CONTRIBUTING.md, \"Exports, versions and the ABI\".")
   if(update)
     message(FATAL_ERROR "baseline not written: the version does not allow the change")
   endif()
