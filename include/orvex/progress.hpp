@@ -4,6 +4,8 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
+
 #include <iosfwd>
 #include <string>
 
@@ -11,7 +13,7 @@ ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 
-class progress_display {
+class ORVEX_TEST_API progress_display {
 public:
     // Draws the scale and the bar line at once.
     explicit progress_display(unsigned long expected_count, std::ostream& os, std::string const& s1 = "\n",

@@ -72,7 +72,12 @@ foreach(file IN LISTS text_files)
 endforeach()
 
 # The version file accepts the same major version up to this one.
-foreach(wanted_and_answer "1.0;TRUE" "${VERSION};TRUE" "1.99;FALSE" "2.0;FALSE" "0.9;FALSE")
+# Same major version and not newer: the requests around this version.
+string(REGEX MATCH "^[0-9]+" major_version "${VERSION}")
+math(EXPR next_major "${major_version} + 1")
+math(EXPR previous_major "${major_version} - 1")
+foreach(wanted_and_answer "${major_version}.0;TRUE" "${VERSION};TRUE" "${major_version}.99;FALSE" "${next_major}.0;FALSE"
+        "${previous_major}.9;FALSE")
   list(GET wanted_and_answer 0 PACKAGE_FIND_VERSION)
   list(GET wanted_and_answer 1 answer)
   string(REPLACE "." ";" parts "${PACKAGE_FIND_VERSION}")

@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_EMPTY_TEST_OBSERVER_HPP
 #define ORVEX_TEST_EMPTY_TEST_OBSERVER_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/test_observer.hpp>
 
 namespace orvex {
@@ -65,7 +66,7 @@ namespace unit_test {
 // if the run were still in progress. Any observer of one's own makes each
 // passing check take the full way through the library instead of the inline
 // path, which serves only the library's own observers.
-class empty_test_observer : public test_observer {
+class ORVEX_TEST_API empty_test_observer : public test_observer {
 public:
     void test_start(counter_t) override {}
     void test_finish() override {}

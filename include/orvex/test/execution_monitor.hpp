@@ -4,6 +4,7 @@
 #define ORVEX_TEST_EXECUTION_MONITOR_HPP
 
 #include <orvex/test/detail/execution_aborted.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/header_warnings.hpp>
 
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -18,7 +19,7 @@ namespace orvex {
 
 // What went wrong in a monitored call: a code and a one-line text. The text
 // is not owned; it stays valid until the monitor reports its next failure.
-class execution_exception {
+class ORVEX_TEST_API execution_exception {
 public:
     enum error_code {
         no_error = 0,
@@ -61,7 +62,7 @@ public:
 
 } // namespace detail
 
-class execution_monitor {
+class ORVEX_TEST_API execution_monitor {
 public:
     execution_monitor() : m_custom_translators(nullptr) {}
     ~execution_monitor() { delete m_custom_translators; }
@@ -149,13 +150,13 @@ void set_stuck_run_reporter(stuck_run_reporter reporter);
 } // namespace detail
 
 // Accepted and ignored: this platform has no debugging allocator to drive.
-void detect_memory_leak(long mem_leak_alloc_num);
+ORVEX_TEST_API void detect_memory_leak(long mem_leak_alloc_num);
 
 } // namespace orvex
 
 // The handler of every signal a monitored call catches: jumps back into the
 // innermost monitored call, whichever call installed it. Never returns.
-extern "C" void execution_monitor_signal_handler(int sig);
+extern "C" ORVEX_TEST_API void execution_monitor_signal_handler(int sig);
 
 ORVEX_TT_DESIGN_WARNINGS_ON
 

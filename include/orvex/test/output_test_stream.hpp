@@ -4,6 +4,7 @@
 #ifndef ORVEX_TEST_OUTPUT_TEST_STREAM_HPP
 #define ORVEX_TEST_OUTPUT_TEST_STREAM_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/predicate_result.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
@@ -13,7 +14,7 @@
 namespace orvex {
 namespace test_tools {
 
-class output_test_stream : public std::ostringstream {
+class ORVEX_TEST_API output_test_stream : public std::ostringstream {
 public:
     // With a file name, matching mode reads the pattern file and saving mode
     // (match_or_save false) writes it.

@@ -5,6 +5,7 @@
 #include <orvex/test/detail/header_warnings.hpp>
 
 #include <orvex/progress.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
 
@@ -15,7 +16,7 @@ ORVEX_TT_DESIGN_WARNINGS_OFF
 namespace orvex {
 namespace unit_test {
 
-class progress_monitor_t : public test_observer, public singleton<progress_monitor_t> {
+class ORVEX_TEST_API progress_monitor_t : public test_observer, public singleton<progress_monitor_t> {
 public:
     void test_start(counter_t test_cases_amount) override;
     void test_finish() override;

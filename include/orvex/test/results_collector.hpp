@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/unit_test_suite.hpp>
@@ -21,7 +22,7 @@ namespace unit_test {
 class results_collector_t;
 class results_collect_helper;
 
-class test_results {
+class ORVEX_TEST_API test_results {
 public:
     test_results();
 
@@ -44,7 +45,7 @@ public:
     void clear();
 };
 
-class results_collector_t : public test_observer, public singleton<results_collector_t> {
+class ORVEX_TEST_API results_collector_t : public test_observer, public singleton<results_collector_t> {
 public:
     void test_start(counter_t test_cases_amount) override;
     void test_finish() override;
@@ -87,7 +88,7 @@ private:
 
 // Sums the records of a finished suite's direct members into the suite's
 // record; a member suite contributes its own, already summed, record.
-class results_collect_helper : public test_tree_visitor {
+class ORVEX_TEST_API results_collect_helper : public test_tree_visitor {
 public:
     results_collect_helper(test_results& tr, test_unit const& ts) : m_tr(tr), m_ts(ts) {}
     ~results_collect_helper() override {}

@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 
@@ -20,7 +21,7 @@ namespace results_reporter {
 
 // A report format: the reporter decides which units are reported and in
 // which order, the format writes every character.
-class format {
+class ORVEX_TEST_API format {
 public:
     virtual ~format() {}
 
@@ -33,12 +34,12 @@ public:
     virtual void do_confirmation_report(test_unit const& tu, std::ostream& ostr) = 0;
 };
 
-void set_level(report_level l);
-void set_stream(std::ostream& ostr);
-void set_format(output_format rf);
-void set_format(format* f); // takes ownership; null is ignored
+ORVEX_TEST_API void set_level(report_level l);
+ORVEX_TEST_API void set_stream(std::ostream& ostr);
+ORVEX_TEST_API void set_format(output_format rf);
+ORVEX_TEST_API void set_format(format* f); // takes ownership; null is ignored
 
-void make_report(report_level l = INV_REPORT_LEVEL, test_unit_id id = INV_TEST_UNIT_ID);
+ORVEX_TEST_API void make_report(report_level l = INV_REPORT_LEVEL, test_unit_id id = INV_TEST_UNIT_ID);
 
 } // namespace results_reporter
 } // namespace unit_test

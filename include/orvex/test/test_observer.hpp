@@ -7,6 +7,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
@@ -20,7 +21,7 @@ namespace unit_test {
 
 class test_unit;
 
-class test_observer {
+class ORVEX_TEST_API test_observer {
 public:
     virtual void test_start(counter_t test_cases_amount) = 0;
     virtual void test_finish() = 0;

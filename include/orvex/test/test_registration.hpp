@@ -7,6 +7,7 @@
 #include <orvex/test/detail/header_warnings.hpp>
 
 #include <orvex/test/detail/declared_value.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/unique_name.hpp>
@@ -50,14 +51,14 @@ class test_suite;
 // (and the test_main case, when the program defines test_main) exist.
 typedef void (*tree_builder)(test_suite& master);
 
-void register_tree_builder(tree_builder builder);
+ORVEX_TEST_API void register_tree_builder(tree_builder builder);
 
 // Runs every registered builder on the master suite; called once by
 // init_unit_test_suite.
-void run_tree_builders(test_suite& master);
+ORVEX_TEST_API void run_tree_builders(test_suite& master);
 
 // What a declared test case is given besides its body.
-struct decorations {
+struct ORVEX_TEST_API decorations {
     decorations() : m_expected_failures(0), m_timeout(0), m_disabled(false), m_texts(nullptr) {}
     decorations(decorations const& other);
     decorations& operator=(decorations const& other);
@@ -73,11 +74,11 @@ struct decorations {
     text_lists* m_texts; // null while there are none
 };
 
-decorations expected_failures(counter_t count);
-decorations timeout(unsigned seconds);
+ORVEX_TEST_API decorations expected_failures(counter_t count);
+ORVEX_TEST_API decorations timeout(unsigned seconds);
 // A unit named by its path below the master suite: names joined by '/'.
-decorations depends_on(char const* path);
-decorations depends_on(const_string path);
+ORVEX_TEST_API decorations depends_on(char const* path);
+ORVEX_TEST_API decorations depends_on(const_string path);
 template<typename Traits, typename Allocator>
 inline decorations depends_on(std::basic_string<char, Traits, Allocator> const& path)
 {
@@ -85,19 +86,19 @@ inline decorations depends_on(std::basic_string<char, Traits, Allocator> const& 
 }
 
 // A label, for the filter term @LABEL; a suite's units carry its labels.
-decorations label(char const* name);
-decorations label(const_string name);
+ORVEX_TEST_API decorations label(char const* name);
+ORVEX_TEST_API decorations label(const_string name);
 template<typename Traits, typename Allocator>
 inline decorations label(std::basic_string<char, Traits, Allocator> const& name)
 {
     return label(name.c_str());
 }
 // The unit runs only when a filter names it (docs/guide/selecting.md).
-decorations disabled();
+ORVEX_TEST_API decorations disabled();
 
 // Combines decorations: counts and limits of the right side win where set,
 // dependencies and labels add up, disabled stays.
-decorations operator*(decorations lhs, decorations const& rhs);
+ORVEX_TEST_API decorations operator*(decorations lhs, decorations const& rhs);
 
 namespace ut_detail {
 
@@ -107,10 +108,10 @@ class declared_suite;
 
 // `name` is the source text of the macro's name: an identifier as it is,
 // or one or more string literals, whose text is the name.
-declared_suite* open_declared_suite(declared_suite* parent, char const* name,
-                                    decorations const& decor = decorations());
+ORVEX_TEST_API declared_suite* open_declared_suite(declared_suite* parent, char const* name,
+                                                   decorations const& decor = decorations());
 
-struct case_declaration {
+struct ORVEX_TEST_API case_declaration {
     case_declaration(declared_suite* parent, char const* name, void (*body)(),
                      decorations const& decor = decorations());
 };
@@ -134,7 +135,7 @@ protected:
 
 // A declaration that makes its cases when the tree is made. `detail` is the
 // source text of the type list of a typed declaration.
-struct generated_declaration {
+struct ORVEX_TEST_API generated_declaration {
     generated_declaration(declared_suite* parent, char const* name, char const* detail, void (*make)(case_sink&),
                           decorations const& decor = decorations());
 };

@@ -5,6 +5,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/test_observer.hpp>
@@ -22,7 +23,7 @@ namespace unit_test {
 class unit_test_log_formatter;
 
 // A backslash becomes a forward slash; any other character stays.
-char set_unix_slash(char in);
+ORVEX_TEST_API char set_unix_slash(char in);
 
 // Entry manipulators, inserted into the log with <<.
 namespace log {
@@ -51,7 +52,7 @@ namespace ut_detail {
 
 // Feeds several values into one entry and ends the entry when the statement
 // ends: only the last collector of a chain is still "last" when it dies.
-class entry_value_collector {
+class ORVEX_TEST_API entry_value_collector {
 public:
     entry_value_collector() : m_last(true) {}
     entry_value_collector(entry_value_collector const& rhs) : m_last(true) { rhs.m_last = false; }
@@ -67,7 +68,7 @@ private:
 
 } // namespace ut_detail
 
-class unit_test_log_t : public test_observer, public singleton<unit_test_log_t> {
+class ORVEX_TEST_API unit_test_log_t : public test_observer, public singleton<unit_test_log_t> {
 public:
     void test_start(counter_t test_cases_amount) override;
     void test_finish() override;

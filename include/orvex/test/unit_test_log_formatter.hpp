@@ -6,6 +6,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -51,7 +52,7 @@ struct log_checkpoint_data {
     }
 };
 
-class unit_test_log_formatter {
+class ORVEX_TEST_API unit_test_log_formatter {
 public:
     enum log_entry_types {
         ORVEX_UTL_ET_INFO,

@@ -5,6 +5,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/utils/trivial_singleton.hpp>
 
@@ -15,7 +16,7 @@ namespace unit_test {
 
 class test_case;
 
-class unit_test_monitor_t : public singleton<unit_test_monitor_t>, public execution_monitor {
+class ORVEX_TEST_API unit_test_monitor_t : public singleton<unit_test_monitor_t>, public execution_monitor {
 public:
     enum error_level {
         test_fail = 1,

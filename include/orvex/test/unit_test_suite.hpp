@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/callback.hpp>
@@ -21,7 +22,7 @@ class framework_impl; // the framework's state; the only writer of p_id
 class test_case;
 class test_suite;
 
-class test_unit {
+class ORVEX_TEST_API test_unit {
 public:
     enum { type = tut_any };
 
@@ -57,7 +58,7 @@ private:
     std::vector<std::string> m_labels;
 };
 
-class test_case : public test_unit {
+class ORVEX_TEST_API test_case : public test_unit {
 public:
     enum { type = tut_case };
 
@@ -73,7 +74,7 @@ private:
 };
 
 // An abstract source of units; next() returns null when exhausted.
-class test_unit_generator {
+class ORVEX_TEST_API test_unit_generator {
 public:
     virtual test_unit* next() const = 0;
 
@@ -81,7 +82,7 @@ protected:
     virtual ~test_unit_generator() {}
 };
 
-class test_suite : public test_unit {
+class ORVEX_TEST_API test_suite : public test_unit {
 public:
     enum { type = tut_suite };
 
@@ -103,9 +104,9 @@ private:
 
 // Thrown by the framework's run after a critical error; every suite walk
 // lets it pass after closing its suite.
-struct test_aborted {};
+struct ORVEX_TEST_API test_aborted {};
 
-class test_tree_visitor {
+class ORVEX_TEST_API test_tree_visitor {
 public:
     virtual void visit(test_case const&) {}
     virtual bool test_suite_start(test_suite const&) { return true; }
@@ -116,17 +117,17 @@ protected:
 };
 
 // Counts every test case of the subtree it walks.
-struct test_case_counter : test_tree_visitor {
+struct ORVEX_TEST_API test_case_counter : test_tree_visitor {
     test_case_counter() : m_count(0) {}
     void visit(test_case const&) override { ++m_count; }
 
     counter_t m_count;
 };
 
-void traverse_test_tree(test_case const& tc, test_tree_visitor& V);
-void traverse_test_tree(test_suite const& suite, test_tree_visitor& V);
-void traverse_test_tree(test_unit_id id, test_tree_visitor& V);
-void traverse_test_tree(test_unit const& tu, test_tree_visitor& V);
+ORVEX_TEST_API void traverse_test_tree(test_case const& tc, test_tree_visitor& V);
+ORVEX_TEST_API void traverse_test_tree(test_suite const& suite, test_tree_visitor& V);
+ORVEX_TEST_API void traverse_test_tree(test_unit_id id, test_tree_visitor& V);
+ORVEX_TEST_API void traverse_test_tree(test_unit const& tu, test_tree_visitor& V);
 
 namespace ut_detail {
 
@@ -135,7 +136,7 @@ std::string normalize_test_case_name(const_string name);
 
 } // namespace ut_detail
 
-test_case* make_test_case(callback0<ut_detail::unused> const& test_func, const_string tc_name);
+ORVEX_TEST_API test_case* make_test_case(callback0<ut_detail::unused> const& test_func, const_string tc_name);
 
 } // namespace unit_test
 } // namespace orvex

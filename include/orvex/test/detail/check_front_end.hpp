@@ -6,6 +6,7 @@
 
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/check_site.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/value_printers.hpp>
@@ -21,14 +22,14 @@ namespace test_tools {
 namespace tt_detail {
 
 // Whether the log would show the entry of a check with this outcome.
-bool entry_shown(bool passed, tool_level tl);
+ORVEX_TEST_API bool entry_shown(bool passed, tool_level tl);
 
 // Everything a check does when the log will not show its entry.
 void check_without_entry(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
 
 // The out-of-line half of the gate below: settles the check with
 // check_without_entry when the log will not show its entry.
-bool settled_out_of_line(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
+ORVEX_TEST_API bool settled_out_of_line(bool passed, char const* file_name, std::size_t line_num, tool_level tl);
 
 // The gate every check form passes before it builds any text: true when the
 // check is settled because the log will not show its entry (a quiet pass
@@ -42,8 +43,8 @@ inline bool settled_without_entry(bool passed, char const* file_name, std::size_
 }
 
 // A check described by a fixed text.
-void check_text(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
-                tool_level tl, check_type ct);
+ORVEX_TEST_API void check_text(predicate_result const& pr, char const* descr, char const* file_name,
+                               std::size_t line_num, tool_level tl, check_type ct);
 
 inline predicate_result to_predicate(predicate_result const& pr)
 {
@@ -144,9 +145,9 @@ inline predicate_result equal_values(Left const& left, Right const& right)
 
 // |a - b| is at most tolerance percent of |a| and of |b|; NaN is close to
 // nothing. Computed without overflow, underflow or division by zero.
-bool close_enough(long double a, long double b, long double tolerance_percent);
+ORVEX_TEST_API bool close_enough(long double a, long double b, long double tolerance_percent);
 // |v| is at most tolerance; NaN is small for nothing.
-bool small_enough(long double v, long double tolerance);
+ORVEX_TEST_API bool small_enough(long double v, long double tolerance);
 
 template<typename Left, typename Right, typename Tolerance>
 inline void check_close(Left const& left, Right const& right, Tolerance const& tolerance, char const* left_descr,
@@ -183,7 +184,7 @@ inline void check_small(Value const& value, Tolerance const& tolerance, char con
 }
 
 // Names the set bits of diff, lowest first: "differing bits: 0, 3".
-void describe_bit_mismatch(predicate_result& pr, unsigned long long diff);
+ORVEX_TEST_API void describe_bit_mismatch(predicate_result& pr, unsigned long long diff);
 
 template<typename Left, typename Right>
 inline void check_bitwise_equal(Left const& left, Right const& right, char const* left_descr, char const* right_descr,
@@ -212,9 +213,10 @@ inline void check_bitwise_equal(Left const& left, Right const& right, char const
 
 // Adds "mismatch at position POS [LEFT != RIGHT]" to the message, after "; "
 // when the result has already failed.
-void describe_element_mismatch(predicate_result& pr, std::size_t pos, value_text const& left, value_text const& right);
+ORVEX_TEST_API void describe_element_mismatch(predicate_result& pr, std::size_t pos, value_text const& left,
+                                              value_text const& right);
 // Adds "collections size mismatch [LEFT != RIGHT]" in the same way.
-void describe_size_mismatch(predicate_result& pr, std::size_t left_size, std::size_t right_size);
+ORVEX_TEST_API void describe_size_mismatch(predicate_result& pr, std::size_t left_size, std::size_t right_size);
 
 // The end of a range may be of another type than its begin (an iterator and
 // a const_iterator, or a sentinel).
@@ -260,9 +262,9 @@ inline void check_equal_collections(LeftBegin left_begin, LeftEnd left_end, Righ
 // The predicate's arguments are printed only for a failure that is shown.
 // arg_descrs is the source text of all arguments; it is split at the commas
 // outside parentheses and literals, where the preprocessor split them.
-void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
-                     std::size_t num_of_args, char const* const* arg_values, char const* file_name,
-                     std::size_t line_num, tool_level tl);
+ORVEX_TEST_API void check_with_args(predicate_result const& pr, char const* pred_descr, char const* arg_descrs,
+                                    std::size_t num_of_args, char const* const* arg_values, char const* file_name,
+                                    std::size_t line_num, tool_level tl);
 
 template<typename Pred, typename... Args>
 inline void check_pred_with_args(Pred&& pred, char const* pred_descr, char const* arg_descrs, char const* file_name,

@@ -7,6 +7,7 @@
 #define ORVEX_TEST_DETAIL_CHECK_ORDERING_HPP
 
 #include <orvex/test/detail/check_front_end.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 
 #include <cstddef>
@@ -17,8 +18,8 @@ namespace tt_detail {
 
 // Two C strings of the same character type: <0, 0 or >0 as their texts
 // order; a null string orders before any other and equals only itself.
-int compare_c_strings(char const* left, char const* right);
-int compare_c_strings(wchar_t const* left, wchar_t const* right);
+ORVEX_TEST_API int compare_c_strings(char const* left, char const* right);
+ORVEX_TEST_API int compare_c_strings(wchar_t const* left, wchar_t const* right);
 
 // The comparison a check type names, as the plain expression computes it,
 // without the signedness warning its instantiation raises for a literal.
@@ -60,8 +61,9 @@ inline bool compare_values(Left const& left, Right const& right)
 }
 
 // Splits `operands` into the two source texts and writes the entry.
-void check_compared_texts(bool passed, char const* operands, value_text const& left_val, value_text const& right_val,
-                          char const* file_name, std::size_t line_num, tool_level tl, check_type ct);
+ORVEX_TEST_API void check_compared_texts(bool passed, char const* operands, value_text const& left_val,
+                                         value_text const& right_val, char const* file_name, std::size_t line_num,
+                                         tool_level tl, check_type ct);
 
 template<typename Left, typename Right>
 ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right const& right, char const* operands,

@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_DETAIL_CHECK_ROUTINE_HPP
 #define ORVEX_TEST_DETAIL_CHECK_ROUTINE_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/predicate_result_core.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
@@ -40,8 +41,9 @@ enum tool_level { WARN, CHECK, REQUIRE, PASS };
 // Counts the check, writes its log entry and aborts the test case after a
 // failed REQUIRE. The variable arguments are char const* texts, as the check
 // type requires.
-void check_impl(predicate_result const& pr, wrap_stringstream& check_descr, unit_test::const_string file_name,
-                std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args, ...);
+ORVEX_TEST_API void check_impl(predicate_result const& pr, wrap_stringstream& check_descr,
+                               unit_test::const_string file_name, std::size_t line_num, tool_level tl, check_type ct,
+                               std::size_t num_of_args, ...);
 
 // check_impl with the description as text and the variable texts in an
 // array: what the front end calls when the description needs no stream.
@@ -51,14 +53,15 @@ void check_with_texts(predicate_result const& pr, unit_test::const_string descr,
 
 // check_with_texts for callers that hold no const_string: a null description
 // is an empty one.
-void check_with_texts(predicate_result const& pr, char const* descr, char const* file_name, std::size_t line_num,
-                      tool_level tl, check_type ct, std::size_t num_of_args, char const* const* args);
+ORVEX_TEST_API void check_with_texts(predicate_result const& pr, char const* descr, char const* file_name,
+                                     std::size_t line_num, tool_level tl, check_type ct, std::size_t num_of_args,
+                                     char const* const* args);
 
-predicate_result equal_impl(char const* left, char const* right);
-predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
+ORVEX_TEST_API predicate_result equal_impl(char const* left, char const* right);
+ORVEX_TEST_API predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
 
 bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value);
-bool is_defined_impl(char const* symbol_name, char const* symbol_value);
+ORVEX_TEST_API bool is_defined_impl(char const* symbol_name, char const* symbol_value);
 
 } // namespace tt_detail
 } // namespace test_tools

@@ -9,6 +9,7 @@
 #define ORVEX_TEST_DETAIL_CONTAINER_PRINTING_HPP
 
 #include <orvex/test/detail/declared_value.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/std_declarations.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 
@@ -23,12 +24,13 @@ template<typename T>
 inline void print_value(std::ostream& ostr, T const& t);
 template<typename T>
 void print_value_of(std::ostream& ostr, void const* value);
-void print_text(std::ostream& ostr, char const* text);
-void print_integer(std::ostream& ostr, unsigned long value);
+ORVEX_TEST_API void print_text(std::ostream& ostr, char const* text);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned long value);
 // Writes one part through `printer` with the stream's flags kept (a
 // character printer may leave it in hexadecimal), between double quotes
 // when `quoted`.
-void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void const*), void const* value, bool quoted);
+ORVEX_TEST_API void print_part_with(std::ostream& ostr, void (*printer)(std::ostream&, void const*), void const* value,
+                                    bool quoted);
 
 // How many elements of a range are printed.
 constexpr std::size_t printed_elements = 32;

@@ -6,6 +6,7 @@
 
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/check_site.hpp>
+#include <orvex/test/detail/export.hpp>
 
 #include <cstddef>
 
@@ -16,8 +17,8 @@ namespace tt_detail {
 // Fails a THROW or EXCEPTION check whose statement threw something else:
 // "expected exception E, but S threw T: what()". Call it from a handler;
 // it names the exception being handled.
-void check_other_exception(char const* expected_type, char const* statement, char const* file_name,
-                           std::size_t line_num, tool_level tl);
+ORVEX_TEST_API void check_other_exception(char const* expected_type, char const* statement, char const* file_name,
+                                          std::size_t line_num, tool_level tl);
 
 } // namespace tt_detail
 } // namespace test_tools

@@ -3,11 +3,13 @@
 #ifndef ORVEX_TEST_DETAIL_EXECUTION_ABORTED_HPP
 #define ORVEX_TEST_DETAIL_EXECUTION_ABORTED_HPP
 
+#include <orvex/test/detail/export.hpp>
+
 namespace orvex {
 
 // Thrown to end a monitored call quietly: whoever throws it has already
 // reported what happened.
-class execution_aborted {};
+class ORVEX_TEST_API execution_aborted {};
 
 } // namespace orvex
 

@@ -3,6 +3,8 @@
 #ifndef ORVEX_TEST_DETAIL_INVALID_PARAMETER_HPP
 #define ORVEX_TEST_DETAIL_INVALID_PARAMETER_HPP
 
+#include <orvex/test/detail/export.hpp>
+
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace unit_test {
 namespace runtime_config {
 
 // The message names the argument or environment variable and the value.
-class invalid_parameter : public std::invalid_argument {
+class ORVEX_TEST_API invalid_parameter : public std::invalid_argument {
 public:
     explicit invalid_parameter(std::string const& message);
 };

@@ -8,6 +8,7 @@
 #define ORVEX_TEST_DETAIL_MESSAGE_BUILDER_HPP
 
 #include <orvex/test/detail/check_routine.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/value_printers.hpp>
 
@@ -18,7 +19,7 @@ namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
-class message_builder {
+class ORVEX_TEST_API message_builder {
 public:
     message_builder();
     ~message_builder();
@@ -38,30 +39,30 @@ private:
     alignas(16) unsigned char m_storage[512];
 };
 
-message_builder& operator<<(message_builder& b, bool value);
-message_builder& operator<<(message_builder& b, char value);
-message_builder& operator<<(message_builder& b, signed char value);
-message_builder& operator<<(message_builder& b, unsigned char value);
-message_builder& operator<<(message_builder& b, short value);
-message_builder& operator<<(message_builder& b, unsigned short value);
-message_builder& operator<<(message_builder& b, int value);
-message_builder& operator<<(message_builder& b, unsigned int value);
-message_builder& operator<<(message_builder& b, long value);
-message_builder& operator<<(message_builder& b, unsigned long value);
-message_builder& operator<<(message_builder& b, long long value);
-message_builder& operator<<(message_builder& b, unsigned long long value);
-message_builder& operator<<(message_builder& b, float value);
-message_builder& operator<<(message_builder& b, double value);
-message_builder& operator<<(message_builder& b, long double value);
-message_builder& operator<<(message_builder& b, char const* value);
-message_builder& operator<<(message_builder& b, signed char const* value);
-message_builder& operator<<(message_builder& b, unsigned char const* value);
-message_builder& operator<<(message_builder& b, void const* value);
-message_builder& operator<<(message_builder& b, std::nullptr_t);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, bool value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, char value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, signed char value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, unsigned char value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, short value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, unsigned short value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, int value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, unsigned int value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, long value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, unsigned long value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, long long value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, unsigned long long value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, float value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, double value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, long double value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, char const* value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, signed char const* value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, unsigned char const* value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, void const* value);
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, std::nullptr_t);
 // Manipulators such as std::hex and std::endl.
-message_builder& operator<<(message_builder& b, std::ios_base& (*manip)(std::ios_base&));
-message_builder& operator<<(message_builder& b, std::basic_ios<char>& (*manip)(std::basic_ios<char>&));
-message_builder& operator<<(message_builder& b, std::ostream& (*manip)(std::ostream&));
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, std::ios_base& (*manip)(std::ios_base&));
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, std::basic_ios<char>& (*manip)(std::basic_ios<char>&));
+ORVEX_TEST_API message_builder& operator<<(message_builder& b, std::ostream& (*manip)(std::ostream&));
 
 // Values of other types: arrays as their first element's pointer, pointers
 // and enumerations as a stream writes them (a character pointer as a C
@@ -102,8 +103,8 @@ inline message_builder& operator<<(message_builder& b, T const& value)
 }
 
 // The message of a _MESSAGE check and its kin: the texts check_impl takes.
-void check_message(predicate_result const& pr, message_builder& message, char const* file_name, std::size_t line_num,
-                   tool_level tl, check_type ct);
+ORVEX_TEST_API void check_message(predicate_result const& pr, message_builder& message, char const* file_name,
+                                  std::size_t line_num, tool_level tl, check_type ct);
 
 } // namespace tt_detail
 } // namespace test_tools

@@ -6,6 +6,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 #include <orvex/test/utils/class_properties.hpp>
 
@@ -19,7 +20,7 @@ typedef basic_wrap_stringstream<char> wrap_stringstream;
 
 namespace test_tools {
 
-class predicate_result {
+class ORVEX_TEST_API predicate_result {
 public:
     predicate_result(bool pv_) : p_predicate_value(pv_), m_message(nullptr) {}
     predicate_result(predicate_result const& rhs) : p_predicate_value(rhs.p_predicate_value), m_message(rhs.m_message)

@@ -4,6 +4,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 
 #include <cstddef>
@@ -53,13 +54,13 @@ struct quiet_pass_state {
     char const* m_site;
 };
 
-extern quiet_pass_state s_quiet_pass;
+extern ORVEX_TEST_API quiet_pass_state s_quiet_pass;
 
 // m_passes while that is all a passing check of this thread does, else
 // null. The library sets it only on the thread that runs the tests, so the
 // checks of any other thread go the full way. Static TLS: one load from the
 // thread's own block, no call.
-extern __thread counter_t* t_quiet_passes __attribute__((tls_model("initial-exec")));
+extern ORVEX_TEST_API __thread counter_t* t_quiet_passes __attribute__((tls_model("initial-exec")));
 
 // Does what a passing check does when the log will not show it, or returns
 // false when the full way is needed. site comes from ORVEX_TT_FILE: one

@@ -4,6 +4,7 @@
 #ifndef ORVEX_TEST_DETAIL_RUN_TIME_SKIP_HPP
 #define ORVEX_TEST_DETAIL_RUN_TIME_SKIP_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
-[[noreturn]] void skip_test_case(message_builder& reason, char const* file_name, std::size_t line_num);
+[[noreturn]] ORVEX_TEST_API void skip_test_case(message_builder& reason, char const* file_name, std::size_t line_num);
 
 } // namespace tt_detail
 } // namespace test_tools

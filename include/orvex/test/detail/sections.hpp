@@ -6,6 +6,7 @@
 #ifndef ORVEX_TEST_DETAIL_SECTIONS_HPP
 #define ORVEX_TEST_DETAIL_SECTIONS_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/header_warnings.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/unique_name.hpp>
@@ -24,14 +25,14 @@ class test_unit;
 // The sections the running test case is in, outermost first: how many, and
 // the name of each (level 0 is the outermost). For observers such as a
 // JUnit writer or a filter.
-std::size_t section_depth();
-const_string section_name(std::size_t level);
+ORVEX_TEST_API std::size_t section_depth();
+ORVEX_TEST_API const_string section_name(std::size_t level);
 
 // A filter of sections, asked before a section is entered, with the
 // section's own name already the last of the path above: false leaves it
 // out of the run. Null (the default) runs every section.
 typedef bool (*section_filter)(test_unit const& tc);
-void set_section_filter(section_filter filter);
+ORVEX_TEST_API void set_section_filter(section_filter filter);
 
 } // namespace unit_test
 
@@ -40,8 +41,8 @@ namespace tt_detail {
 
 // Whether this pass of the body runs the section; entering notifies the
 // observers.
-bool enter_section(message_builder& name);
-void leave_section(bool unwinding);
+ORVEX_TEST_API bool enter_section(message_builder& name);
+ORVEX_TEST_API void leave_section(bool unwinding);
 
 class section_scope {
 public:

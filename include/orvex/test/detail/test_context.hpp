@@ -7,6 +7,7 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/unique_name.hpp>
 #include <orvex/test/detail/unwinding.hpp>
@@ -19,9 +20,9 @@ namespace tt_detail {
 
 class context_frame;
 
-void push_context(context_frame const& frame);
+ORVEX_TEST_API void push_context(context_frame const& frame);
 // A frame left by an exception keeps its message for the exception's entry.
-void pop_context(context_frame const& frame, bool unwinding);
+ORVEX_TEST_API void pop_context(context_frame const& frame, bool unwinding);
 
 class context_frame {
 public:

@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_DETAIL_UNIT_TEST_PARAMETERS_HPP
 #define ORVEX_TEST_DETAIL_UNIT_TEST_PARAMETERS_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/log_level.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
@@ -19,46 +20,46 @@ namespace runtime_config {
 // lowering *argc accordingly. A value the parameter does not take throws
 // invalid_parameter (detail/invalid_parameter.hpp), after every recognised
 // argument is removed and with no value changed.
-void init(int* argc, char** argv);
+ORVEX_TEST_API void init(int* argc, char** argv);
 
-unit_test::log_level log_level();
-bool no_result_code();
-unit_test::report_level report_level();
-const_string test_to_run();
-bool save_pattern();
-bool show_build_info();
-bool show_progress();
-bool catch_sys_errors();
+ORVEX_TEST_API unit_test::log_level log_level();
+ORVEX_TEST_API bool no_result_code();
+ORVEX_TEST_API unit_test::report_level report_level();
+ORVEX_TEST_API const_string test_to_run();
+ORVEX_TEST_API bool save_pattern();
+ORVEX_TEST_API bool show_build_info();
+ORVEX_TEST_API bool show_progress();
+ORVEX_TEST_API bool catch_sys_errors();
 // --break_on_failure: a failing check stops in an attached debugger.
-bool break_on_failure();
+ORVEX_TEST_API bool break_on_failure();
 // --durations=N: the report ends with the N slowest test cases by wall
 // time; 0 when not set.
-unsigned durations();
-output_format report_format();
-output_format log_format();
-long detect_memory_leak();
-unsigned random_seed();
+ORVEX_TEST_API unsigned durations();
+ORVEX_TEST_API output_format report_format();
+ORVEX_TEST_API output_format log_format();
+ORVEX_TEST_API long detect_memory_leak();
+ORVEX_TEST_API unsigned random_seed();
 
 // ---- Choosing what runs (docs/guide/selecting.md)
 
 enum content_listing { NO_LISTING, LIST_HRF, LIST_XML };
 
 // --help (or -h in a program without test_main): print the parameters.
-bool show_help();
+ORVEX_TEST_API bool show_help();
 // --list_content[=HRF|XML]: list the selected tree instead of running it.
-content_listing list_content();
+ORVEX_TEST_API content_listing list_content();
 // --shard=INDEX/COUNT, as given; the selection reads it.
-const_string shard();
+ORVEX_TEST_API const_string shard();
 // --skipped_exit_code=CODE: the exit code of a run whose named test cases
 // were all skipped, for runners such as CTest that count skips; -1 when not
 // set.
-int skipped_exit_code();
+ORVEX_TEST_API int skipped_exit_code();
 
 // ----
 
 // Reads an optionally signed decimal number; every character after the sign
 // counts as its code minus the code of '0', so no text is rejected.
-long interpret_long(const_string from);
+ORVEX_TEST_API long interpret_long(const_string from);
 
 // --- Outputs for CI: where the log and the report go, the JUnit file, colour.
 // An empty sink or JUnit file means the default (the log on stdout, the
@@ -66,17 +67,17 @@ long interpret_long(const_string from);
 
 enum color_output_choice { COLOR_AUTO, COLOR_YES, COLOR_NO };
 
-const_string log_sink();
-const_string report_sink();
-const_string junit_file();
-color_output_choice color_output();
+ORVEX_TEST_API const_string log_sink();
+ORVEX_TEST_API const_string report_sink();
+ORVEX_TEST_API const_string junit_file();
+ORVEX_TEST_API color_output_choice color_output();
 
 // --location_format: how the human-readable log writes a location, as
 // file(line): (the default) or as file:line: with the kind of entry
 // followed by ':', the form of GNU tools that editors and CI matchers read.
 enum location_format_choice { LOCATIONS_VS, LOCATIONS_GNU };
 
-location_format_choice location_format();
+ORVEX_TEST_API location_format_choice location_format();
 
 } // namespace runtime_config
 

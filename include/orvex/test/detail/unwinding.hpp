@@ -3,11 +3,13 @@
 #ifndef ORVEX_TEST_DETAIL_UNWINDING_HPP
 #define ORVEX_TEST_DETAIL_UNWINDING_HPP
 
+#include <orvex/test/detail/export.hpp>
+
 namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
-int uncaught_exception_count() noexcept;
+ORVEX_TEST_API int uncaught_exception_count() noexcept;
 
 } // namespace tt_detail
 } // namespace test_tools

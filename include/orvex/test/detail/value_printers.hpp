@@ -7,6 +7,7 @@
 #define ORVEX_TEST_DETAIL_VALUE_PRINTERS_HPP
 
 #include <orvex/test/detail/container_printing.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 
 #include <cstddef>
@@ -16,30 +17,30 @@ namespace orvex {
 namespace test_tools {
 namespace tt_detail {
 
-void print_shortest(std::ostream& ostr, float value);
-void print_shortest(std::ostream& ostr, double value);
-void print_shortest(std::ostream& ostr, long double value);
+ORVEX_TEST_API void print_shortest(std::ostream& ostr, float value);
+ORVEX_TEST_API void print_shortest(std::ostream& ostr, double value);
+ORVEX_TEST_API void print_shortest(std::ostream& ostr, long double value);
 // An integer as the stream's operator<< writes one of its type.
-void print_integer(std::ostream& ostr, short value);
-void print_integer(std::ostream& ostr, unsigned short value);
-void print_integer(std::ostream& ostr, int value);
-void print_integer(std::ostream& ostr, unsigned int value);
-void print_integer(std::ostream& ostr, long value);
-void print_integer(std::ostream& ostr, unsigned long value);
-void print_integer(std::ostream& ostr, long long value);
-void print_integer(std::ostream& ostr, unsigned long long value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, short value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned short value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, int value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned int value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, long value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned long value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, long long value);
+ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned long long value);
 // A fixed text, as the stream's operator<< writes a C string.
-void print_text(std::ostream& ostr, char const* text);
+ORVEX_TEST_API void print_text(std::ostream& ostr, char const* text);
 // Wide characters on a narrow stream: characters outside ASCII print as '?'.
-void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
+ORVEX_TEST_API void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
 // Strings of char16_t, char32_t and char8_t, written as UTF-8; a unit that
 // is not part of a valid sequence prints as '?'.
-void print_utf(std::ostream& ostr, char16_t const* value, std::size_t length);
-void print_utf(std::ostream& ostr, char32_t const* value, std::size_t length);
-void print_utf(std::ostream& ostr, char const* value, std::size_t length);
+ORVEX_TEST_API void print_utf(std::ostream& ostr, char16_t const* value, std::size_t length);
+ORVEX_TEST_API void print_utf(std::ostream& ostr, char32_t const* value, std::size_t length);
+ORVEX_TEST_API void print_utf(std::ostream& ostr, char const* value, std::size_t length);
 // A character of a wide type: quoted when it is printable ASCII, else its
 // code in hexadecimal, the way a char prints.
-void print_wide_char(std::ostream& ostr, unsigned long code);
+ORVEX_TEST_API void print_wide_char(std::ostream& ostr, unsigned long code);
 
 // A character type other than char.
 template<typename T>
@@ -88,7 +89,7 @@ inline char const* utf_units(char8_t const* units)
 
 template<>
 struct print_log_value<char> {
-    void operator()(std::ostream& ostr, char t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, char t) const;
 };
 
 // Values of other types: through their output operator, with the exceptions
@@ -138,28 +139,28 @@ struct print_log_value {
 
 template<>
 struct print_log_value<unsigned char> {
-    void operator()(std::ostream& ostr, unsigned char t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, unsigned char t) const;
 };
 template<>
 struct print_log_value<char const*> {
-    void operator()(std::ostream& ostr, char const* t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, char const* t) const;
 };
 template<>
 struct print_log_value<wchar_t const*> {
-    void operator()(std::ostream& ostr, wchar_t const* t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, wchar_t const* t) const;
 };
 // Other object pointers: their address, as the stream writes it.
 template<>
 struct print_log_value<void const*> {
-    void operator()(std::ostream& ostr, void const* t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, void const* t) const;
 };
 template<>
 struct print_log_value<char16_t const*> {
-    void operator()(std::ostream& ostr, char16_t const* t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, char16_t const* t) const;
 };
 template<>
 struct print_log_value<char32_t const*> {
-    void operator()(std::ostream& ostr, char32_t const* t) const;
+    ORVEX_TEST_API void operator()(std::ostream& ostr, char32_t const* t) const;
 };
 #if defined(__cpp_char8_t)
 // Inline: the library itself may be built without char8_t.
@@ -234,17 +235,17 @@ public:
 
     // The decimal text of an integer, the shortest round-trip text of a
     // floating-point value: what a fresh stream prints, without a stream.
-    void set_number(long long value);
-    void set_number(unsigned long long value);
-    void set_number(float value);
-    void set_number(double value);
-    void set_number(long double value);
+    ORVEX_TEST_API void set_number(long long value);
+    ORVEX_TEST_API void set_number(unsigned long long value);
+    ORVEX_TEST_API void set_number(float value);
+    ORVEX_TEST_API void set_number(double value);
+    ORVEX_TEST_API void set_number(long double value);
     // What `printer` writes of `value` on a fresh stream.
-    void set_printed(void (*printer)(std::ostream&, void const*), void const* value);
+    ORVEX_TEST_API void set_printed(void (*printer)(std::ostream&, void const*), void const* value);
 
 private:
     void assign(char const* text, std::size_t size);
-    static void release(char* data);
+    ORVEX_TEST_API static void release(char* data);
 
     char* m_data;
     std::size_t m_size;

@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_OUTPUT_EMPTY_LOG_FORMATTER_HPP
 #define ORVEX_TEST_OUTPUT_EMPTY_LOG_FORMATTER_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
 
 namespace orvex {
@@ -48,7 +49,7 @@ namespace output {
 // framework::current_test_case() is the running case in the entry and
 // exception calls made from a test body. Each entry starts with the stream's
 // format flags, precision and width as they were when the stream was set.
-class empty_log_formatter : public unit_test_log_formatter {
+class ORVEX_TEST_API empty_log_formatter : public unit_test_log_formatter {
 public:
     void log_start(std::ostream&, counter_t) override {}
     void log_finish(std::ostream&) override {}

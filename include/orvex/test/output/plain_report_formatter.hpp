@@ -2,13 +2,14 @@
 #ifndef ORVEX_TEST_OUTPUT_PLAIN_REPORT_FORMATTER_HPP
 #define ORVEX_TEST_OUTPUT_PLAIN_REPORT_FORMATTER_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/results_reporter.hpp>
 
 namespace orvex {
 namespace unit_test {
 namespace output {
 
-class plain_report_formatter : public results_reporter::format {
+class ORVEX_TEST_API plain_report_formatter : public results_reporter::format {
 public:
     plain_report_formatter() : m_indent(0) {}
 

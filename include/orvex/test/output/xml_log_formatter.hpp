@@ -2,13 +2,14 @@
 #ifndef ORVEX_TEST_OUTPUT_XML_LOG_FORMATTER_HPP
 #define ORVEX_TEST_OUTPUT_XML_LOG_FORMATTER_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
 
 namespace orvex {
 namespace unit_test {
 namespace output {
 
-class xml_log_formatter : public unit_test_log_formatter {
+class ORVEX_TEST_API xml_log_formatter : public unit_test_log_formatter {
 public:
     void log_start(std::ostream& output, counter_t test_cases_amount) override;
     void log_finish(std::ostream& output) override;

@@ -2,13 +2,14 @@
 #ifndef ORVEX_TEST_OUTPUT_XML_REPORT_FORMATTER_HPP
 #define ORVEX_TEST_OUTPUT_XML_REPORT_FORMATTER_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/results_reporter.hpp>
 
 namespace orvex {
 namespace unit_test {
 namespace output {
 
-class xml_report_formatter : public results_reporter::format {
+class ORVEX_TEST_API xml_report_formatter : public results_reporter::format {
 public:
     void results_report_start(std::ostream& ostr) override;
     void results_report_finish(std::ostream& ostr) override;

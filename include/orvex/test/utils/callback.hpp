@@ -3,6 +3,7 @@
 #ifndef ORVEX_TEST_UTILS_CALLBACK_HPP
 #define ORVEX_TEST_UTILS_CALLBACK_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 
 namespace orvex {
@@ -11,7 +12,7 @@ namespace ut_detail {
 
 // Ends the program with a message: a callback0 that holds nothing was
 // called.
-[[noreturn]] void empty_callback_called();
+[[noreturn]] ORVEX_TEST_API void empty_callback_called();
 
 // Stands for "no result".
 struct unused {};

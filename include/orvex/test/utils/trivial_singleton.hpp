@@ -4,13 +4,15 @@
 
 #include <orvex/test/detail/header_warnings.hpp>
 
+#include <orvex/test/detail/export.hpp>
+
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
 namespace unit_test {
 
 template<typename Derived>
-class singleton {
+class ORVEX_TEST_API singleton {
 public:
     // Built on first use, destroyed at process exit.
     static Derived& instance()

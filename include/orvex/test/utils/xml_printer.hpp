@@ -2,6 +2,7 @@
 #ifndef ORVEX_TEST_UTILS_XML_PRINTER_HPP
 #define ORVEX_TEST_UTILS_XML_PRINTER_HPP
 
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 #include <orvex/test/utils/custom_manip.hpp>
 
@@ -16,8 +17,8 @@ namespace unit_test {
 // carriage return, and bytes that are not part of valid UTF-8) are written as
 // the text \xNN, so the document stays well formed and the reader still sees
 // which byte it was.
-void print_escaped(std::ostream& where_to, const_string value);
-void print_escaped(std::ostream& where_to, std::string const& value);
+ORVEX_TEST_API void print_escaped(std::ostream& where_to, const_string value);
+ORVEX_TEST_API void print_escaped(std::ostream& where_to, std::string const& value);
 
 // Any other value (string literals, numbers) is written as it is: the
 // library hands these only texts of its own.

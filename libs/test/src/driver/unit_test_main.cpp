@@ -1,6 +1,7 @@
 // The library's own main: initialise, run, report, and turn the master
 // suite's result into the exit code.
 #include <orvex/cstdlib.hpp>
+#include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
@@ -10,7 +11,6 @@
 
 #include "driver/ci_outputs.hpp"
 #include "driver/run_assembly.hpp"
-#include "export.hpp"
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
@@ -61,7 +61,7 @@ int usage_failure(std::exception const& ex)
 
 } // namespace
 
-ORVEX_TEST_EXPORT int main(int argc, char* argv[])
+ORVEX_TEST_API int main(int argc, char* argv[])
 {
     try {
         framework::init(argc, argv);

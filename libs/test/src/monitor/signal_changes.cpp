@@ -6,6 +6,8 @@
 // place.
 #include "monitor/signal_changes.hpp"
 
+#include <orvex/test/detail/export.hpp>
+
 #include <cstring>
 
 #include <dlfcn.h>
@@ -95,7 +97,7 @@ int real_sigaltstack(stack_t const* stack, stack_t* old_stack)
 } // namespace detail
 } // namespace orvex
 
-#define ORVEX_INTERPOSED extern "C" __attribute__((visibility("default")))
+#define ORVEX_INTERPOSED extern "C" ORVEX_TEST_API
 
 using orvex::detail::handler_type;
 
