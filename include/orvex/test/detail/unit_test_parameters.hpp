@@ -35,6 +35,9 @@ ORVEX_TEST_API bool break_on_failure();
 // --durations=N: the report ends with the N slowest test cases by wall
 // time; 0 when not set.
 ORVEX_TEST_API unsigned durations();
+// --abort_after=N: the run stops after its N-th failed test case; 0 when
+// not set.
+ORVEX_TEST_API unsigned abort_after();
 ORVEX_TEST_API output_format report_format();
 ORVEX_TEST_API output_format log_format();
 ORVEX_TEST_API long detect_memory_leak();

@@ -97,7 +97,7 @@ public:
 
     void visit(test_case const& tc) override
     {
-        if(m_abandoned || !tc.check_dependencies()) {
+        if(m_abandoned || m_stopped || !tc.check_dependencies()) {
             notify([&](test_observer& to) { to.test_unit_skipped(tc); });
             return;
         }
@@ -153,11 +153,30 @@ public:
         // The units after a critical error do not run, and are skipped.
         if(critical)
             m_abandoned = true;
+        count_failed_case(tc);
+    }
+
+    // --abort_after=N: the N-th failed test case stops the run; the units
+    // after it are skipped as not run.
+    void count_failed_case(test_case const& tc)
+    {
+        unsigned const limit = runtime_config::abort_after();
+        if(limit == 0 || m_stopped || !s_run_results.case_status
+           || s_run_results.case_status(tc.p_id) == orvex::exit_success)
+            return;
+        if(++m_failed_cases < limit)
+            return;
+        m_stopped = true;
+        std::string const text = "The run stops here: " + std::to_string(limit)
+                                 + (limit == 1 ? " test case failed" : " test cases failed")
+                                 + " (--abort_after=" + std::to_string(limit) + "); the rest is not run";
+        unit_test_log << log::begin() << log::file("libs/test/src/framework.cpp") << log::line(__LINE__)
+                      << log_messages << const_string(text) << log::end();
     }
 
     bool test_suite_start(test_suite const& ts) override
     {
-        if(m_abandoned || !ts.check_dependencies()) {
+        if(m_abandoned || m_stopped || !ts.check_dependencies()) {
             notify([&](test_observer& to) { to.test_unit_skipped(ts); });
             return false;
         }
@@ -261,6 +280,10 @@ public:
 
     // Whether the run was abandoned after a critical error.
     bool m_abandoned;
+    // The failed test cases of the run so far, and whether --abort_after
+    // stopped it.
+    unsigned m_failed_cases = 0;
+    bool m_stopped = false;
 };
 
 bool framework_impl::s_in_forked_child = false;
@@ -507,6 +530,8 @@ void run(test_unit_id id, bool continue_test)
         ut_detail::set_runner_thread();
         install_exit_guard(impl);
         impl.m_running.clear();
+        impl.m_failed_cases = 0;
+        impl.m_stopped = false;
     }
     run_depth_guard const depth(impl);
     impl.m_test_in_progress = true;
@@ -636,6 +661,18 @@ bool is_running(test_unit_id id)
 bool run_abandoned()
 {
     return s_framework_impl().m_abandoned;
+}
+
+bool run_stopped()
+{
+    return s_framework_impl().m_stopped;
+}
+
+std::string run_stop_reason()
+{
+    unsigned const limit = runtime_config::abort_after();
+    return "the run stopped after " + std::to_string(limit)
+           + (limit == 1 ? " failed test case" : " failed test cases");
 }
 
 test_unit_id running_test_case()

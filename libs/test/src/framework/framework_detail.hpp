@@ -4,6 +4,8 @@
 
 #include <orvex/test/detail/global_typedef.hpp>
 
+#include <string>
+
 namespace orvex {
 namespace unit_test {
 
@@ -55,6 +57,12 @@ bool is_running(test_unit_id id);
 // Whether the run was abandoned after a critical error: the units it skips
 // from then on were not started for that reason.
 bool run_abandoned();
+
+// Whether --abort_after stopped the run: the units it skips from then on
+// were not started for that reason, which run_stop_reason() says
+// ("the run stopped after 2 failed test cases").
+bool run_stopped();
+std::string run_stop_reason();
 
 } // namespace ut_detail
 } // namespace unit_test

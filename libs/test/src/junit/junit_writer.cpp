@@ -169,17 +169,23 @@ void junit_writer::test_unit_skipped(test_unit const& tu)
     // says why they did not run.
     if(ut_detail::run_abandoned())
         return;
-    std::string const dependency = failed_dependency(tu);
-    std::string const because
-        = dependency.empty() ? std::string("a dependency did not pass") : "\"" + dependency + "\" did not pass";
+    // After --abort_after stopped the run, every unit it skips was not run
+    // for that reason alone.
+    std::string const not_run = ut_detail::run_stopped() ? "not run: " + ut_detail::run_stop_reason() : "";
+    std::string because;
+    if(not_run.empty()) {
+        std::string const dependency = failed_dependency(tu);
+        because
+            = dependency.empty() ? std::string("a dependency did not pass") : "\"" + dependency + "\" did not pass";
+    }
     if(tu.p_type == tut_case) {
-        skip(tu, "skipped: " + because);
+        skip(tu, not_run.empty() ? "skipped: " + because : not_run);
         return;
     }
     std::vector<test_case const*> cases;
     collect_cases(static_cast<test_suite const&>(tu), cases);
     for(test_case const* tc : cases)
-        skip(*tc, "skipped with its suite \"" + tu.p_name.get() + "\": " + because);
+        skip(*tc, not_run.empty() ? "skipped with its suite \"" + tu.p_name.get() + "\": " + because : not_run);
 }
 
 // A case that skipped itself; a failure before the skip still wins.

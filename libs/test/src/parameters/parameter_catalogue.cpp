@@ -44,6 +44,8 @@ parameter_info const s_parameters[] = {
      "build information at the start of the log"},
     {"break_on_failure", "yes|no", true, "yes (also a bare --break_on_failure), no", "no",
      "ORVEX_TEST_BREAK_ON_FAILURE", "a failing check stops in the debugger the program runs under"},
+    {"abort_after", "N", false, "a number; 0 for never", "0", "ORVEX_TEST_ABORT_AFTER",
+     "the run stops after its N-th failed test case; the rest is skipped as not run"},
     {"durations", "N", false, "a number; 0 for none", "0", "ORVEX_TEST_DURATIONS",
      "the report ends with the N slowest test cases by wall time"},
     {"catch_system_errors", "yes|no", false, "yes, no", "yes", "ORVEX_TEST_CATCH_SYSTEM_ERRORS",

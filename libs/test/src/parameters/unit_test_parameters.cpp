@@ -184,6 +184,7 @@ const_string s_shard;
 int s_skipped_exit_code = -1;
 bool s_break_on_failure = false;
 unsigned s_durations = 0;
+unsigned s_abort_after = 0;
 
 // A parameter that may also be given as a bare --name: the first --name or
 // --name=value argument (removed from argv; a bare one reads as
@@ -220,6 +221,7 @@ void init_debugging(int* argc, char** argv)
     s_break_on_failure
         = parse_switch(retrieve_switch("--break_on_failure", "ORVEX_TEST_BREAK_ON_FAILURE", "yes", argc, argv), false);
     s_durations = parse_unsigned(take_parameter("ORVEX_TEST_DURATIONS", "--durations", argc, argv), 0);
+    s_abort_after = parse_unsigned(take_parameter("ORVEX_TEST_ABORT_AFTER", "--abort_after", argc, argv), 0);
 }
 
 void init_selection_parameters(int* argc, char** argv)
@@ -419,6 +421,10 @@ bool break_on_failure()
 unsigned durations()
 {
     return s_durations;
+}
+unsigned abort_after()
+{
+    return s_abort_after;
 }
 
 } // namespace runtime_config

@@ -251,6 +251,8 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
 
 void results_collector_t::test_unit_skipped(test_unit const& tu)
 {
+    if(ut_detail::run_stopped())
+        s_rc_impl().m_skip_reasons[tu.p_id] = ut_detail::run_stop_reason();
     if(tu.p_type != tut_suite)
         return;
 
