@@ -4,6 +4,8 @@
 
 #include <orvex/test/detail/global_typedef.hpp>
 
+#include <cstddef>
+
 namespace orvex {
 
 class execution_exception;
@@ -41,6 +43,9 @@ void run(test_unit_id id = INV_TEST_UNIT_ID, bool continue_test = true);
 void run(test_unit const* tu, bool continue_test = true);
 
 void assertion_result(bool passed);
+// A check of the running test case failed there; its assertion_result(false)
+// follows.
+void assertion_failed(const_string file, std::size_t line);
 void exception_caught(execution_exception const& ex);
 void test_unit_aborted();
 // The running test case ends as skipped, for this reason.

@@ -42,6 +42,10 @@ public:
 
     std::vector<test_unit_id> const& dependencies() const { return m_dependencies; }
 
+    // The id of the suite the unit was last added to; INV_TEST_UNIT_ID for
+    // the master suite and for a unit not added to any.
+    test_unit_id parent_id() const;
+
     // Labels select units with the filter term @LABEL; the units a suite
     // holds carry its labels too. A disabled unit runs only when a filter
     // names it (see docs/guide/selecting.md).

@@ -578,6 +578,15 @@ void assertion_result(bool passed)
     s_frk_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
 }
 
+void assertion_failed(const_string file, std::size_t line)
+{
+    // A check outside any test case (in a tree builder, say) has no case.
+    if(s_frk_impl().m_curr_test_case == INV_TEST_UNIT_ID)
+        return;
+    test_case const& tc = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.assertion_failed(tc, file, line); });
+}
+
 void exception_caught(execution_exception const& ex)
 {
     s_frk_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
