@@ -236,16 +236,33 @@ struct typed_cases {
     }
 };
 
-// The fixture of a typed case: F itself when it is a class, F<T> when it is
-// a class template.
+// The fixture of a typed case is a class F, or a class template F
+// instantiated with the case's type. A case derives from both parts below,
+// one of them empty: the class part does not depend on the type, so that the
+// body reaches a class fixture's members by their names alone.
 template<typename F>
 struct fixture_is {
     typedef F type;
 };
-template<typename F, typename T>
-fixture_is<F> fixture_of(int);
-template<template<typename...> class F, typename T>
-fixture_is<F<T>> fixture_of(int);
+struct no_class_fixture {};
+template<typename F>
+fixture_is<F> class_fixture_of(int);
+template<template<typename...> class F>
+fixture_is<no_class_fixture> class_fixture_of(int);
+
+struct no_template_fixture {
+    template<typename T>
+    struct apply {};
+};
+template<template<typename...> class F>
+struct template_fixture {
+    template<typename T>
+    using apply = F<T>;
+};
+template<typename F>
+no_template_fixture template_fixture_of(int);
+template<template<typename...> class F>
+template_fixture<F> template_fixture_of(int);
 
 // Runs a case's body as a member of a fresh object of its fixture class:
 // every fixture case, of any form, is run here.
@@ -526,8 +543,10 @@ struct data_suite_instance {
 #define ORVEX_TEMPLATE_TEST(name, T, ...)                                                                             \
     ORVEX_TEMPLATE_TEST_WITH(name, ::orvex::unit_test::decorations(), T, __VA_ARGS__)
 
-// The fixture class of type T: F, or F<T> when F is a class template.
-#define ORVEX_TT_FIXTURE_OF(F, T) typename decltype(::orvex::unit_test::ut_detail::fixture_of<F, T>(0))::type
+// The bases of a typed case with fixture F and type T.
+#define ORVEX_TT_FIXTURE_BASES(F, T)                                                                                  \
+    public decltype(::orvex::unit_test::ut_detail::class_fixture_of<F>(0))::type,                                     \
+        public decltype(::orvex::unit_test::ut_detail::template_fixture_of<F>(0))::template apply<T>
 
 // ORVEX_TEMPLATE_FIXTURE_TEST(name, F, T, int, long) { body }: as
 // ORVEX_TEMPLATE_TEST, the body a member of a class derived from F (a
@@ -537,7 +556,7 @@ struct data_suite_instance {
 #define ORVEX_TT_TEMPLATE_FIXTURE_TEST(id, name_text, types_text, fixture, decor, T, ...)                             \
     namespace {                                                                                                       \
     template<typename T>                                                                                              \
-    struct ORVEX_TT_CAT(id, _fixture) : public ORVEX_TT_FIXTURE_OF(fixture, T) {                                      \
+    struct ORVEX_TT_CAT(id, _fixture) : ORVEX_TT_FIXTURE_BASES(fixture, T) {                                          \
         void orvex_tt_test_body();                                                                                    \
     };                                                                                                                \
     struct ORVEX_TT_CAT(id, _invoker) {                                                                               \
@@ -635,8 +654,7 @@ struct data_suite_instance {
     namespace suite {                                                                                                 \
     struct orvex_tt_tag {};                                                                                           \
     ::orvex::unit_test::ut_detail::case_number<0> orvex_tt_case_count(::orvex::unit_test::ut_detail::case_rank<0>);   \
-    template<typename orvex_tt_type>                                                                                  \
-    using orvex_tt_fixture = ORVEX_TT_FIXTURE_OF(fixture, orvex_tt_type);                                             \
+    typedef fixture orvex_tt_fixture;                                                                                 \
     template<unsigned N, typename orvex_tt_type>                                                                      \
     struct orvex_tt_case;                                                                                             \
     template<unsigned N>                                                                                              \
@@ -649,12 +667,19 @@ struct data_suite_instance {
     };                                                                                                                \
     }                                                                                                                 \
     static_assert(true, "")
-#define ORVEX_TEMPLATE_SUITE(suite, fixture) ORVEX_TT_SUITE_DECLARATION(suite, fixture)
+#define ORVEX_TEMPLATE_SUITE(suite, fixture)                                                                          \
+    ORVEX_TT_SUITE_DECLARATION(suite, ::orvex::unit_test::ut_detail::no_class_fixture);                               \
+    namespace suite {                                                                                                 \
+    typedef decltype(::orvex::unit_test::ut_detail::class_fixture_of<fixture>(0))::type orvex_tt_class_fixture;       \
+    typedef decltype(::orvex::unit_test::ut_detail::template_fixture_of<fixture>(0)) orvex_tt_template_fixture;       \
+    }                                                                                                                 \
+    static_assert(true, "")
 #define ORVEX_TT_TEMPLATE_SUITE_TEST(id, suite, name, T)                                                              \
     namespace suite {                                                                                                 \
     ORVEX_TT_COUNT_SUITE_CASE(id);                                                                                    \
     template<typename T>                                                                                              \
-    struct orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), T> : public orvex_tt_fixture<T> {                            \
+    struct orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), T>                                                          \
+        : public orvex_tt_class_fixture, public orvex_tt_template_fixture::template apply<T> {                        \
         void orvex_tt_test_body();                                                                                    \
     };                                                                                                                \
     template<typename orvex_tt_types>                                                                                 \
@@ -699,7 +724,7 @@ struct data_suite_instance {
     namespace suite {                                                                                                 \
     ORVEX_TT_COUNT_SUITE_CASE(id);                                                                                    \
     template<typename orvex_tt_type>                                                                                  \
-    struct orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), orvex_tt_type> : public orvex_tt_fixture<void> {             \
+    struct orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), orvex_tt_type> : public orvex_tt_fixture {                   \
         void orvex_tt_test_body(orvex_tt_row const& row);                                                             \
         static void run(orvex_tt_row const& orvex_tt_given)                                                           \
         {                                                                                                             \
