@@ -173,10 +173,12 @@ struct generated_declaration {
 
 // An instance of a suite declared once (ORVEX_TEMPLATE_SUITE,
 // ORVEX_DATA_SUITE): a suite called `name` whose cases `make` adds, each
-// named after its own case declaration.
+// named after its own case declaration; `detail` is the source text of the
+// instance's list of types.
 struct suite_instance_declaration {
-    suite_instance_declaration(declared_suite* parent, char const* name, void (*make)(case_sink&),
-                               decorations const& decor, char const* file, std::size_t line);
+    suite_instance_declaration(declared_suite* parent, char const* name, char const* detail,
+                               void (*make)(case_sink&), decorations const& decor, char const* file,
+                               std::size_t line);
 };
 
 // A list of types named once for several typed declarations
@@ -698,16 +700,16 @@ struct data_suite_instance {
 #define ORVEX_TEMPLATE_SUITE_TEST(suite, name, T)                                                                     \
     ORVEX_TT_TEMPLATE_SUITE_TEST(ORVEX_TT_CAT(orvex_tt_suite_case_, __LINE__), suite, name, T)
 
-#define ORVEX_TT_SUITE_INSTANCE(id, name_text, make, decor)                                                           \
+#define ORVEX_TT_SUITE_INSTANCE(id, name_text, detail_text, make, decor)                                              \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
     static ::orvex::unit_test::ut_detail::suite_instance_declaration const ORVEX_TT_CAT(id, _instance)(              \
-        orvex_tt_current_suite(), name_text, &make, decor, __FILE__, __LINE__);                                       \
+        orvex_tt_current_suite(), name_text, detail_text, &make, decor, __FILE__, __LINE__);                          \
     ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
     static_assert(true, "")
 #define ORVEX_TT_SUITE_SIZE(suite)                                                                                    \
     decltype(suite::orvex_tt_case_count(::orvex::unit_test::ut_detail::highest_case_rank()))::value
 #define ORVEX_INSTANTIATE_TEMPLATE_SUITE_WITH(name, suite, decor, ...)                                                \
-    ORVEX_TT_SUITE_INSTANCE(ORVEX_TT_UNIQUE(orvex_tt_instance_), #name,                                               \
+    ORVEX_TT_SUITE_INSTANCE(ORVEX_TT_UNIQUE(orvex_tt_instance_), #name, #__VA_ARGS__,                                 \
                             (::orvex::unit_test::ut_detail::typed_suite_instance<                                     \
                                 suite::orvex_tt_tag, ORVEX_TT_SUITE_SIZE(suite), __VA_ARGS__>::make),                 \
                             decor)
@@ -749,7 +751,7 @@ struct data_suite_instance {
 
 #define ORVEX_TT_INSTANTIATE_DATA_SUITE(id, name_text, suite, decor, ...)                                             \
     ORVEX_TT_DATA_ROWS(id, __VA_ARGS__);                                                                              \
-    ORVEX_TT_SUITE_INSTANCE(id, name_text,                                                                            \
+    ORVEX_TT_SUITE_INSTANCE(id, name_text, "",                                                                        \
                             (::orvex::unit_test::ut_detail::data_suite_instance<                                      \
                                 suite::orvex_tt_tag, ORVEX_TT_SUITE_SIZE(suite), decltype(ORVEX_TT_CAT(id, _rows)()), \
                                 &ORVEX_TT_CAT(id, _rows)>::make),                                                     \

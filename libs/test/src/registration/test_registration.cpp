@@ -513,11 +513,11 @@ generated_declaration::generated_declaration(declared_suite* parent, char const*
 }
 
 suite_instance_declaration::suite_instance_declaration(declared_suite* parent, char const* name,
-                                                       void (*make)(case_sink&), decorations const& decor,
-                                                       char const* file, std::size_t line)
+                                                       char const* detail, void (*make)(case_sink&),
+                                                       decorations const& decor, char const* file, std::size_t line)
 {
     declare(parent, declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,
-                                                  std::string(), file, line, true});
+                                                  std::string(detail), file, line, true});
 }
 
 namespace {
