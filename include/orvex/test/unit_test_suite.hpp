@@ -97,6 +97,14 @@ public:
     // Member ids in the order they were added.
     std::vector<test_unit_id> const& members() const { return m_members; }
 
+    // The program's command line as the library leaves it, read as
+    // framework::master_test_suite().argc and .argv: the program's name,
+    // the arguments before "--" that are no parameter of the library, and
+    // "--" with every argument after it, as given. Set when the parameters
+    // are read; argv[argc] is null.
+    static int argc;
+    static char** argv;
+
 protected:
     friend class framework_impl;
     virtual ~test_suite() {}

@@ -2,6 +2,7 @@
 // the environment.
 #include <orvex/test/detail/unit_test_parameters.hpp>
 
+#include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/basic_cstring/compare.hpp>
 #include <orvex/test/utils/fixed_mapping.hpp>
 
@@ -9,6 +10,7 @@
 #include "parameters/usage_error.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -206,7 +208,62 @@ enum parameter_index {
 
 } // namespace
 
+namespace {
+
+// The index of the first "--" in argv, or argc.
+int arguments_end(int argc, char** argv)
+{
+    for(int i = 1; i < argc; ++i) {
+        if(argv[i] && std::strcmp(argv[i], "--") == 0)
+            return i;
+    }
+    return argc;
+}
+
+void read_parameters(int* argc, char** argv);
+
+} // namespace
+
+// The arguments from "--" on are the program's: the parameters are read
+// from those before it (`head` of them), which then close up with the
+// program's, also when a parameter's value is refused.
+class program_arguments {
+public:
+    program_arguments(int* argc, char** argv)
+        : m_argc(argc), m_argv(argv), m_end(argc && argv ? arguments_end(*argc, argv) : 0), m_head(m_end)
+    {}
+    ~program_arguments()
+    {
+        if(!m_argc || !m_argv)
+            return;
+        int const tail = *m_argc - m_end;
+        for(int i = 0; i <= tail; ++i) // the null after the last one too
+            m_argv[m_head + i] = m_argv[m_end + i];
+        *m_argc = m_head + tail;
+        test_suite::argc = *m_argc;
+        test_suite::argv = m_argv;
+    }
+    program_arguments(program_arguments const&) = delete;
+    program_arguments& operator=(program_arguments const&) = delete;
+
+    int* head() { return m_argc && m_argv ? &m_head : m_argc; }
+
+private:
+    int* m_argc;
+    char** m_argv;
+    int m_end;
+    int m_head;
+};
+
 void init(int* argc, char** argv)
+{
+    program_arguments arguments(argc, argv);
+    read_parameters(arguments.head(), argv);
+}
+
+namespace {
+
+void read_parameters(int* argc, char** argv)
 {
     static const_string const variables[parameter_count] = {
         NO_RESULT_CODE, SAVE_TEST_PATTERN, BUILD_INFO,      SHOW_PROGRESS, CATCH_SYS_ERRORS,
@@ -252,6 +309,8 @@ void init(int* argc, char** argv)
     init_ci_outputs(argc, argv);
     init_selection_parameters(argc, argv);
 }
+
+} // namespace
 
 long interpret_long(const_string from)
 {

@@ -35,6 +35,9 @@ void note_parent(test_unit_id member, test_unit_id suite)
 } // namespace
 } // namespace ut_detail
 
+int test_suite::argc = 0;
+char** test_suite::argv = nullptr;
+
 test_unit::test_unit(const_string name, test_unit_type t)
     : p_type(t), p_type_name(t == tut_case ? "case" : "suite"), p_id(INV_TEST_UNIT_ID),
       p_name(std::string(name.begin(), name.size())), p_timeout(0), p_expected_failures(0), p_disabled(false)
