@@ -84,3 +84,15 @@ ORVEX_DATA_TEST(strings, row, std::vector<std::string>{"a", "bc"})
 }
 
 ORVEX_SUITE_END()
+
+// A suite declared once with a class fixture, instantiated here with a
+// named list and a label.
+ORVEX_TEMPLATE_SUITE(counted_cases, counted);
+
+ORVEX_TEMPLATE_SUITE_TEST(counted_cases, fresh, T)
+{
+    ORVEX_CHECK_EQUAL(calls, 1);
+    calls = static_cast<int>(sizeof(T));
+}
+
+ORVEX_INSTANTIATE_TEMPLATE_SUITE_WITH(counted_types, counted_cases, orvex::unit_test::label("typed"), small_types);

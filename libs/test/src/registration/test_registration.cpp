@@ -162,13 +162,20 @@ public:
 
     declared_suite* child_suite(std::string const& name)
     {
-        for(member& m : m_members) {
-            if(m.m_suite && m.m_suite->m_name == name)
-                return m.m_suite;
-        }
+        if(declared_suite* const known = find_child_suite(name))
+            return known;
         m_owned.emplace_back(new declared_suite(name));
         m_members.push_back(member{m_owned.back().get(), declared_case{}});
         return m_owned.back().get();
+    }
+
+    declared_suite* find_child_suite(std::string const& name) const
+    {
+        for(member const& m : m_members) {
+            if(m.m_suite && m.m_suite->m_name == name)
+                return m.m_suite;
+        }
+        return nullptr;
     }
 
     // What each opening of the suite adds.
@@ -182,6 +189,7 @@ public:
     void build(test_suite& target, std::string const& path, dependent_list& dependents) const
     {
         name_places places;
+        name_places instances;
         for(member const& m : m_members) {
             if(m.m_suite) {
                 // Members first, so that the expected failures they declare
@@ -191,6 +199,15 @@ public:
                 target.add(ts);
                 apply_selection_decorations(*ts, m.m_suite->m_decor, dependents);
             } else if(m.m_case.m_instance) {
+                // Two suites of one name would give their cases one path.
+                auto const known
+                    = instances.emplace(m.m_case.m_name, std::make_pair(m.m_case.m_file, m.m_case.m_line));
+                if(!known.second || find_child_suite(m.m_case.m_name))
+                    throw std::logic_error("Test suite \"" + path + m.m_case.m_name + "\" is declared twice: at "
+                                           + (known.second
+                                                  ? std::string("ORVEX_SUITE_BEGIN")
+                                                  : place_text(known.first->second.first, known.first->second.second))
+                                           + " and at " + place_text(m.m_case.m_file, m.m_case.m_line));
                 test_suite* ts = new test_suite(m.m_case.m_name);
                 name_places instance_places;
                 generated_sink sink(*ts, path + m.m_case.m_name + "/", m.m_case, dependents, instance_places);
@@ -201,8 +218,8 @@ public:
                 generated_sink sink(target, path, m.m_case, dependents, places);
                 m.m_case.m_make(sink);
             } else {
-                add_test_case(target, path, m.m_case, m.m_case.m_name, m.m_case.m_body, m.m_case.m_file, m.m_case.m_line,
-                              dependents, places);
+                add_test_case(target, path, m.m_case.m_decor, m.m_case.m_name, m.m_case.m_body, m.m_case.m_file,
+                              m.m_case.m_line, dependents, places);
             }
         }
     }
@@ -231,7 +248,7 @@ private:
 
     // `path` is the path of `target` below the master suite, each name
     // followed by '/'.
-    static void add_test_case(test_suite& target, std::string const& path, declared_case const& decl,
+    static void add_test_case(test_suite& target, std::string const& path, decorations const& decor,
                               std::string const& name, callback0<unused> const& body, char const* file,
                               std::size_t line, dependent_list& dependents, name_places& places)
     {
@@ -241,10 +258,10 @@ private:
                                    + place_text(known.first->second.first, known.first->second.second) + " and at "
                                    + place_text(file, line));
         test_case* tc = new test_case(name, body);
-        target.add(tc, decl.m_decor.m_expected_failures, decl.m_decor.m_timeout);
+        target.add(tc, decor.m_expected_failures, decor.m_timeout);
         if(file)
             note_declared_place(tc->p_id, file, line);
-        apply_selection_decorations(*tc, decl.m_decor, dependents);
+        apply_selection_decorations(*tc, decor, dependents);
     }
 
     // Adds the cases of a typed or data-driven declaration, named after it.
@@ -257,7 +274,8 @@ private:
 
         void add_typed(std::size_t type_index, std::size_t type_count, callback0<unused> const& body) override
         {
-            add(generated_case{generated_case::typed, nullptr, nullptr, type_index, type_count, nullptr, 0, nullptr, 0},
+            add(generated_case{generated_case::typed, nullptr, nullptr, type_index, type_count, nullptr, 0, nullptr,
+                               0},
                 body);
         }
         void add_row(std::size_t row_index, callback0<unused> const& body) override
@@ -284,7 +302,10 @@ private:
             }
             char const* const file = c.m_file ? c.m_file : m_decl.m_file;
             std::size_t const line = c.m_file ? c.m_line : m_decl.m_line;
-            add_test_case(m_target, m_path, m_decl, name, body, file, line, m_dependents, m_places);
+            // An instance's decorations are its suite's, as a suite's opening's.
+            static decorations const none;
+            add_test_case(m_target, m_path, m_decl.m_instance ? none : m_decl.m_decor, name, body, file, line,
+                          m_dependents, m_places);
         }
 
     private:
@@ -512,9 +533,9 @@ generated_declaration::generated_declaration(declared_suite* parent, char const*
                                                   std::string(detail.begin(), detail.size()), file, line, false});
 }
 
-suite_instance_declaration::suite_instance_declaration(declared_suite* parent, char const* name,
-                                                       char const* detail, void (*make)(case_sink&),
-                                                       decorations const& decor, char const* file, std::size_t line)
+suite_instance_declaration::suite_instance_declaration(declared_suite* parent, char const* name, char const* detail,
+                                                       void (*make)(case_sink&), decorations const& decor,
+                                                       char const* file, std::size_t line)
 {
     declare(parent, declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,
                                                   std::string(detail), file, line, true});
