@@ -11,8 +11,8 @@
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/test_context.hpp>
 #include <orvex/test/detail/type_traits.hpp>
-#include <orvex/test/detail/value_printers.hpp>
 #include <orvex/test/detail/unique_name.hpp>
+#include <orvex/test/detail/value_printers.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 #include <orvex/test/utils/callback.hpp>
 
@@ -176,9 +176,8 @@ struct generated_declaration {
 // named after its own case declaration; `detail` is the source text of the
 // instance's list of types.
 struct suite_instance_declaration {
-    suite_instance_declaration(declared_suite* parent, char const* name, char const* detail,
-                               void (*make)(case_sink&), decorations const& decor, char const* file,
-                               std::size_t line);
+    suite_instance_declaration(declared_suite* parent, char const* name, char const* detail, void (*make)(case_sink&),
+                               decorations const& decor, char const* file, std::size_t line);
 };
 
 // A list of types named once for several typed declarations
@@ -522,7 +521,7 @@ struct data_suite_instance {
 // named after the types ("sizes<int>").
 #define ORVEX_TYPE_LIST(name, ...)                                                                                    \
     struct name {                                                                                                     \
-        typedef ::orvex::unit_test::ut_detail::type_list<__VA_ARGS__> orvex_tt_types;                                \
+        typedef ::orvex::unit_test::ut_detail::type_list<__VA_ARGS__> orvex_tt_types;                                 \
         static char const* orvex_tt_types_text() { return #__VA_ARGS__; }                                             \
     }
 
@@ -547,7 +546,8 @@ struct data_suite_instance {
 
 // The bases of a typed case with fixture F and type T.
 #define ORVEX_TT_FIXTURE_BASES(F, T)                                                                                  \
-    public decltype(::orvex::unit_test::ut_detail::class_fixture_of<F>(0))::type,                                     \
+public                                                                                                                \
+    decltype(::orvex::unit_test::ut_detail::class_fixture_of<F>(0))::type,                                            \
         public decltype(::orvex::unit_test::ut_detail::template_fixture_of<F>(0))::template apply<T>
 
 // ORVEX_TEMPLATE_FIXTURE_TEST(name, F, T, int, long) { body }: as
@@ -565,7 +565,7 @@ struct data_suite_instance {
         template<typename T>                                                                                          \
         static void run()                                                                                             \
         {                                                                                                             \
-            ::orvex::unit_test::ut_detail::run_fixture_case<ORVEX_TT_CAT(id, _fixture)<T>>();                         \
+            ::orvex::unit_test::ut_detail::run_fixture_case < ORVEX_TT_CAT(id, _fixture) < T >> ();                   \
         }                                                                                                             \
     };                                                                                                                \
     }                                                                                                                 \
@@ -592,11 +592,11 @@ struct data_suite_instance {
     }                                                                                                                 \
     typedef ::orvex::unit_test::ut_detail::row_of<decltype(ORVEX_TT_CAT(id, _rows)())>::type ORVEX_TT_CAT(id, _row)
 #define ORVEX_TT_DECLARE_DATA(id, name_text, decor)                                                                   \
-    ORVEX_TT_DECLARE_GENERATED(id, name_text, "",                                                                     \
-                               (::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()),        \
-                                                                          &ORVEX_TT_CAT(id, _rows),                   \
-                                                                          &ORVEX_TT_CAT(id, _body)>::make),           \
-                               decor)
+    ORVEX_TT_DECLARE_GENERATED(                                                                                       \
+        id, name_text, "",                                                                                            \
+        (::orvex::unit_test::ut_detail::data_cases<decltype(ORVEX_TT_CAT(id, _rows)()), &ORVEX_TT_CAT(id, _rows),     \
+                                                   &ORVEX_TT_CAT(id, _body)>::make),                                  \
+        decor)
 #define ORVEX_TT_DATA_TEST(id, name_text, decor, row, ...)                                                            \
     ORVEX_TT_DATA_ROWS(id, __VA_ARGS__);                                                                              \
     static void ORVEX_TT_CAT(id, _body)(ORVEX_TT_CAT(id, _row) const&);                                               \
@@ -680,18 +680,26 @@ struct data_suite_instance {
     namespace suite {                                                                                                 \
     ORVEX_TT_COUNT_SUITE_CASE(id);                                                                                    \
     template<typename T>                                                                                              \
-    struct orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), T>                                                          \
-        : public orvex_tt_class_fixture, public orvex_tt_template_fixture::template apply<T> {                        \
+    struct orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), T> : public orvex_tt_class_fixture,                          \
+                                                              public orvex_tt_template_fixture::template apply<T> {   \
         void orvex_tt_test_body();                                                                                    \
     };                                                                                                                \
     template<typename orvex_tt_types>                                                                                 \
-    inline void orvex_tt_add_case(orvex_tt_tag, ::orvex::unit_test::ut_detail::case_number<ORVEX_TT_SUITE_CASE_NUMBER(id)>, \
+    inline void orvex_tt_add_case(orvex_tt_tag,                                                                       \
+                                  ::orvex::unit_test::ut_detail::case_number<ORVEX_TT_SUITE_CASE_NUMBER(id)>,         \
                                   ::orvex::unit_test::ut_detail::case_sink& sink, orvex_tt_types const&)              \
     {                                                                                                                 \
         ::orvex::unit_test::ut_detail::generated_case const c                                                         \
-            = {::orvex::unit_test::ut_detail::generated_case::typed, #name, orvex_tt_types::text(), 0, 0, nullptr, 0, \
-               __FILE__, __LINE__};                                                                                   \
-        ::orvex::unit_test::ut_detail::add_typed_cases<orvex_tt_invoker<ORVEX_TT_SUITE_CASE_NUMBER(id)>>(            \
+            = {::orvex::unit_test::ut_detail::generated_case::typed,                                                  \
+               #name,                                                                                                 \
+               orvex_tt_types::text(),                                                                                \
+               0,                                                                                                     \
+               0,                                                                                                     \
+               nullptr,                                                                                               \
+               0,                                                                                                     \
+               __FILE__,                                                                                              \
+               __LINE__};                                                                                             \
+        ::orvex::unit_test::ut_detail::add_typed_cases<orvex_tt_invoker<ORVEX_TT_SUITE_CASE_NUMBER(id)>>(             \
             sink, c, typename orvex_tt_types::types());                                                               \
     }                                                                                                                 \
     }                                                                                                                 \
@@ -702,17 +710,18 @@ struct data_suite_instance {
 
 #define ORVEX_TT_SUITE_INSTANCE(id, name_text, detail_text, make, decor)                                              \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
-    static ::orvex::unit_test::ut_detail::suite_instance_declaration const ORVEX_TT_CAT(id, _instance)(              \
+    static ::orvex::unit_test::ut_detail::suite_instance_declaration const ORVEX_TT_CAT(id, _instance)(               \
         orvex_tt_current_suite(), name_text, detail_text, &make, decor, __FILE__, __LINE__);                          \
     ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
     static_assert(true, "")
 #define ORVEX_TT_SUITE_SIZE(suite)                                                                                    \
     decltype(suite::orvex_tt_case_count(::orvex::unit_test::ut_detail::highest_case_rank()))::value
 #define ORVEX_INSTANTIATE_TEMPLATE_SUITE_WITH(name, suite, decor, ...)                                                \
-    ORVEX_TT_SUITE_INSTANCE(ORVEX_TT_UNIQUE(orvex_tt_instance_), #name, #__VA_ARGS__,                                 \
-                            (::orvex::unit_test::ut_detail::typed_suite_instance<                                     \
-                                suite::orvex_tt_tag, ORVEX_TT_SUITE_SIZE(suite), __VA_ARGS__>::make),                 \
-                            decor)
+    ORVEX_TT_SUITE_INSTANCE(                                                                                          \
+        ORVEX_TT_UNIQUE(orvex_tt_instance_), #name, #__VA_ARGS__,                                                     \
+        (::orvex::unit_test::ut_detail::typed_suite_instance<suite::orvex_tt_tag, ORVEX_TT_SUITE_SIZE(suite),         \
+                                                             __VA_ARGS__>::make),                                     \
+        decor)
 #define ORVEX_INSTANTIATE_TEMPLATE_SUITE(name, suite, ...)                                                            \
     ORVEX_INSTANTIATE_TEMPLATE_SUITE_WITH(name, suite, ::orvex::unit_test::decorations(), __VA_ARGS__)
 
@@ -734,11 +743,19 @@ struct data_suite_instance {
         }                                                                                                             \
     };                                                                                                                \
     template<typename orvex_tt_table>                                                                                 \
-    inline void orvex_tt_add_case(orvex_tt_tag, ::orvex::unit_test::ut_detail::case_number<ORVEX_TT_SUITE_CASE_NUMBER(id)>, \
+    inline void orvex_tt_add_case(orvex_tt_tag,                                                                       \
+                                  ::orvex::unit_test::ut_detail::case_number<ORVEX_TT_SUITE_CASE_NUMBER(id)>,         \
                                   ::orvex::unit_test::ut_detail::case_sink& sink, orvex_tt_table const& table)        \
     {                                                                                                                 \
-        ::orvex::unit_test::ut_detail::generated_case const c = {                                                     \
-            ::orvex::unit_test::ut_detail::generated_case::row, #name, nullptr, 0, 0, nullptr, 0, __FILE__, __LINE__}; \
+        ::orvex::unit_test::ut_detail::generated_case const c = {::orvex::unit_test::ut_detail::generated_case::row,  \
+                                                                 #name,                                               \
+                                                                 nullptr,                                             \
+                                                                 0,                                                   \
+                                                                 0,                                                   \
+                                                                 nullptr,                                             \
+                                                                 0,                                                   \
+                                                                 __FILE__,                                            \
+                                                                 __LINE__};                                           \
         ::orvex::unit_test::ut_detail::add_row_cases(                                                                 \
             sink, c, table, &orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), orvex_tt_table>::run);                     \
     }                                                                                                                 \
@@ -751,11 +768,12 @@ struct data_suite_instance {
 
 #define ORVEX_TT_INSTANTIATE_DATA_SUITE(id, name_text, suite, decor, ...)                                             \
     ORVEX_TT_DATA_ROWS(id, __VA_ARGS__);                                                                              \
-    ORVEX_TT_SUITE_INSTANCE(id, name_text, "",                                                                        \
-                            (::orvex::unit_test::ut_detail::data_suite_instance<                                      \
-                                suite::orvex_tt_tag, ORVEX_TT_SUITE_SIZE(suite), decltype(ORVEX_TT_CAT(id, _rows)()), \
-                                &ORVEX_TT_CAT(id, _rows)>::make),                                                     \
-                            decor)
+    ORVEX_TT_SUITE_INSTANCE(                                                                                          \
+        id, name_text, "",                                                                                            \
+        (::orvex::unit_test::ut_detail::data_suite_instance<suite::orvex_tt_tag, ORVEX_TT_SUITE_SIZE(suite),          \
+                                                            decltype(ORVEX_TT_CAT(id, _rows)()),                      \
+                                                            &ORVEX_TT_CAT(id, _rows)>::make),                         \
+        decor)
 #define ORVEX_INSTANTIATE_DATA_SUITE_WITH(name, suite, decor, ...)                                                    \
     ORVEX_TT_INSTANTIATE_DATA_SUITE(ORVEX_TT_UNIQUE(orvex_tt_instance_), #name, suite, decor, __VA_ARGS__)
 #define ORVEX_INSTANTIATE_DATA_SUITE(name, suite, ...)                                                                \

@@ -5,10 +5,10 @@
 #include <orvex/test/detail/quiet_pass.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>
-#include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/output/compiler_log_formatter.hpp>
 #include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/unit_test_log_formatter.hpp>
+#include <orvex/test/unit_test_suite.hpp>
 
 #include "context/test_context_text.hpp"
 #include "log/log_listener.hpp"
