@@ -274,6 +274,16 @@ inline void run_fixture_case(Arguments const&... arguments)
     fixture.orvex_tt_test_body(arguments...);
 }
 
+// The invoker of the typed fixture cases Case<T>.
+template<template<typename> class Case>
+struct fixture_invoker {
+    template<typename T>
+    static void run()
+    {
+        run_fixture_case<Case<T>>();
+    }
+};
+
 // The rows of a braced list, copied: made once and kept for the run, so it
 // is neither copied nor moved (it is returned as a prvalue only).
 template<typename Row>
@@ -527,6 +537,9 @@ struct data_suite_instance {
 
 // ORVEX_TEMPLATE_TEST(name, T, int, long) { body }: one case per type of
 // the list, named "name<int>", "name<long>"; the body sees the type as T.
+#define ORVEX_TT_DECLARE_TYPED(id, name_text, types_text, invoker, decor, ...)                                        \
+    ORVEX_TT_DECLARE_GENERATED(id, name_text, types_text,                                                             \
+                               (::orvex::unit_test::ut_detail::typed_cases<invoker, __VA_ARGS__>::make), decor)
 #define ORVEX_TT_TEMPLATE_TEST(id, name_text, types_text, decor, T, ...)                                              \
     namespace {                                                                                                       \
     struct ORVEX_TT_CAT(id, _invoker) {                                                                               \
@@ -534,9 +547,7 @@ struct data_suite_instance {
         static void run();                                                                                            \
     };                                                                                                                \
     }                                                                                                                 \
-    ORVEX_TT_DECLARE_GENERATED(                                                                                       \
-        id, name_text, types_text,                                                                                    \
-        (::orvex::unit_test::ut_detail::typed_cases<ORVEX_TT_CAT(id, _invoker), __VA_ARGS__>::make), decor);          \
+    ORVEX_TT_DECLARE_TYPED(id, name_text, types_text, ORVEX_TT_CAT(id, _invoker), decor, __VA_ARGS__);                \
     template<typename T>                                                                                              \
     void ORVEX_TT_CAT(id, _invoker)::run()
 #define ORVEX_TEMPLATE_TEST_WITH(name, decor, T, ...)                                                                 \
@@ -545,10 +556,11 @@ struct data_suite_instance {
     ORVEX_TEMPLATE_TEST_WITH(name, ::orvex::unit_test::decorations(), T, __VA_ARGS__)
 
 // The bases of a typed case with fixture F and type T.
+// clang-format off
 #define ORVEX_TT_FIXTURE_BASES(F, T)                                                                                  \
-public                                                                                                                \
-    decltype(::orvex::unit_test::ut_detail::class_fixture_of<F>(0))::type,                                            \
-        public decltype(::orvex::unit_test::ut_detail::template_fixture_of<F>(0))::template apply<T>
+    public decltype(::orvex::unit_test::ut_detail::class_fixture_of<F>(0))::type,                                     \
+    public decltype(::orvex::unit_test::ut_detail::template_fixture_of<F>(0))::template apply<T>
+// clang-format on
 
 // ORVEX_TEMPLATE_FIXTURE_TEST(name, F, T, int, long) { body }: as
 // ORVEX_TEMPLATE_TEST, the body a member of a class derived from F (a
@@ -561,17 +573,10 @@ public                                                                          
     struct ORVEX_TT_CAT(id, _fixture) : ORVEX_TT_FIXTURE_BASES(fixture, T) {                                          \
         void orvex_tt_test_body();                                                                                    \
     };                                                                                                                \
-    struct ORVEX_TT_CAT(id, _invoker) {                                                                               \
-        template<typename T>                                                                                          \
-        static void run()                                                                                             \
-        {                                                                                                             \
-            ::orvex::unit_test::ut_detail::run_fixture_case < ORVEX_TT_CAT(id, _fixture) < T >> ();                   \
-        }                                                                                                             \
-    };                                                                                                                \
     }                                                                                                                 \
-    ORVEX_TT_DECLARE_GENERATED(                                                                                       \
-        id, name_text, types_text,                                                                                    \
-        (::orvex::unit_test::ut_detail::typed_cases<ORVEX_TT_CAT(id, _invoker), __VA_ARGS__>::make), decor);          \
+    ORVEX_TT_DECLARE_TYPED(id, name_text, types_text,                                                                 \
+                           ::orvex::unit_test::ut_detail::fixture_invoker<ORVEX_TT_CAT(id, _fixture)>, decor,         \
+                           __VA_ARGS__);                                                                              \
     template<typename T>                                                                                              \
     void ORVEX_TT_CAT(id, _fixture)<T>::orvex_tt_test_body()
 #define ORVEX_TEMPLATE_FIXTURE_TEST_WITH(name, fixture, decor, T, ...)                                                \
