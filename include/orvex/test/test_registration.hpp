@@ -142,6 +142,14 @@ struct generated_case {
     std::size_t m_line;
 };
 
+// A generated_case of that kind, name, list of types and place; its index,
+// count and row name are filled in as the cases are made.
+inline generated_case case_named(generated_case::kind kind, char const* case_name, char const* types_text,
+                                 char const* file, std::size_t line)
+{
+    return generated_case{kind, case_name, types_text, 0, 0, nullptr, 0, file, line};
+}
+
 // Where the cases of a typed or data-driven declaration go when the tree is
 // made; each is named after the declaration: "name<int>" for the type of
 // that source text, "name[3]" for a row without a name member, "name[text]"
@@ -232,8 +240,8 @@ struct typed_cases {
     static void make(case_sink& sink)
     {
         typedef listed_types<Types...> listed;
-        generated_case const c = {generated_case::typed, nullptr, listed::text(), 0, 0, nullptr, 0, nullptr, 0};
-        add_typed_cases<Invoker>(sink, c, typename listed::types());
+        add_typed_cases<Invoker>(sink, case_named(generated_case::typed, nullptr, listed::text(), nullptr, 0),
+                                 typename listed::types());
     }
 };
 
@@ -418,8 +426,7 @@ struct data_cases {
     static void make(case_sink& sink)
     {
         static Rows const table = rows();
-        generated_case const c = {generated_case::row, nullptr, nullptr, 0, 0, nullptr, 0, nullptr, 0};
-        add_row_cases(sink, c, table, body);
+        add_row_cases(sink, case_named(generated_case::row, nullptr, nullptr, nullptr, 0), table, body);
     }
 };
 
@@ -694,18 +701,11 @@ struct data_suite_instance {
                                   ::orvex::unit_test::ut_detail::case_number<ORVEX_TT_SUITE_CASE_NUMBER(id)>,         \
                                   ::orvex::unit_test::ut_detail::case_sink& sink, orvex_tt_types const&)              \
     {                                                                                                                 \
-        ::orvex::unit_test::ut_detail::generated_case const c                                                         \
-            = {::orvex::unit_test::ut_detail::generated_case::typed,                                                  \
-               #name,                                                                                                 \
-               orvex_tt_types::text(),                                                                                \
-               0,                                                                                                     \
-               0,                                                                                                     \
-               nullptr,                                                                                               \
-               0,                                                                                                     \
-               __FILE__,                                                                                              \
-               __LINE__};                                                                                             \
         ::orvex::unit_test::ut_detail::add_typed_cases<orvex_tt_invoker<ORVEX_TT_SUITE_CASE_NUMBER(id)>>(             \
-            sink, c, typename orvex_tt_types::types());                                                               \
+            sink,                                                                                                     \
+            ::orvex::unit_test::ut_detail::case_named(::orvex::unit_test::ut_detail::generated_case::typed, #name,    \
+                                                      orvex_tt_types::text(), __FILE__, __LINE__),                    \
+            typename orvex_tt_types::types());                                                                        \
     }                                                                                                                 \
     }                                                                                                                 \
     template<typename T>                                                                                              \
@@ -752,17 +752,11 @@ struct data_suite_instance {
                                   ::orvex::unit_test::ut_detail::case_number<ORVEX_TT_SUITE_CASE_NUMBER(id)>,         \
                                   ::orvex::unit_test::ut_detail::case_sink& sink, orvex_tt_table const& table)        \
     {                                                                                                                 \
-        ::orvex::unit_test::ut_detail::generated_case const c = {::orvex::unit_test::ut_detail::generated_case::row,  \
-                                                                 #name,                                               \
-                                                                 nullptr,                                             \
-                                                                 0,                                                   \
-                                                                 0,                                                   \
-                                                                 nullptr,                                             \
-                                                                 0,                                                   \
-                                                                 __FILE__,                                            \
-                                                                 __LINE__};                                           \
         ::orvex::unit_test::ut_detail::add_row_cases(                                                                 \
-            sink, c, table, &orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), orvex_tt_table>::run);                     \
+            sink,                                                                                                     \
+            ::orvex::unit_test::ut_detail::case_named(::orvex::unit_test::ut_detail::generated_case::row, #name,      \
+                                                      nullptr, __FILE__, __LINE__),                                   \
+            table, &orvex_tt_case<ORVEX_TT_SUITE_CASE_NUMBER(id), orvex_tt_table>::run);                              \
     }                                                                                                                 \
     }                                                                                                                 \
     template<typename orvex_tt_type>                                                                                  \
