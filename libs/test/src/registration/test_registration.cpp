@@ -203,11 +203,11 @@ public:
                 auto const known
                     = instances.emplace(m.m_case.m_name, std::make_pair(m.m_case.m_file, m.m_case.m_line));
                 if(!known.second || find_child_suite(m.m_case.m_name))
-                    throw std::logic_error("Test suite \"" + path + m.m_case.m_name + "\" is declared twice: at "
-                                           + (known.second
-                                                  ? std::string("ORVEX_SUITE_BEGIN")
-                                                  : place_text(known.first->second.first, known.first->second.second))
-                                           + " and at " + place_text(m.m_case.m_file, m.m_case.m_line));
+                    throw std::logic_error(
+                        "Test suite \"" + path + m.m_case.m_name + "\" is declared twice: "
+                        + (known.second ? std::string("by ORVEX_SUITE_BEGIN")
+                                        : "at " + place_text(known.first->second.first, known.first->second.second))
+                        + " and at " + place_text(m.m_case.m_file, m.m_case.m_line));
                 test_suite* ts = new test_suite(m.m_case.m_name);
                 name_places instance_places;
                 generated_sink sink(*ts, path + m.m_case.m_name + "/", m.m_case, dependents, instance_places);
