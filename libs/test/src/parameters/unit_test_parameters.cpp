@@ -236,10 +236,13 @@ public:
     {
         if(!m_argc || !m_argv)
             return;
-        int const tail = *m_argc - m_end;
-        for(int i = 0; i <= tail; ++i) // the null after the last one too
-            m_argv[m_head + i] = m_argv[m_end + i];
-        *m_argc = m_head + tail;
+        // Nothing moves when no argument was taken (nor with no arguments).
+        if(m_head != m_end) {
+            int const tail = *m_argc - m_end;
+            for(int i = 0; i <= tail; ++i) // the null after the last one too
+                m_argv[m_head + i] = m_argv[m_end + i];
+            *m_argc = m_head + tail;
+        }
         test_suite::argc = *m_argc;
         test_suite::argv = m_argv;
     }
