@@ -4,10 +4,10 @@
 // The reader keeps its values in process-wide statics, so every input sets
 // or unsets all thirteen variables and calls init afresh. Each outcome is
 // compared with a model of the rules: which arguments are consumed (the
-// first --name=value of each parameter, never argv[0]), what every accessor
-// returns, and that init throws invalid_parameter exactly when a value is
-// none of its parameter's values, naming it, after consuming every
-// recognised argument and with no value changed.
+// first --name=value of each parameter before any "--", never argv[0]),
+// what every accessor returns, and that init throws invalid_parameter
+// exactly when a value is none of its parameter's values, naming it, after
+// consuming every recognised argument and with no value changed.
 #include <orvex/test/detail/invalid_parameter.hpp>
 #include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
@@ -258,7 +258,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     for(int p = 0; p < n_parameters; ++p) {
         std::string const prefix = std::string("--") + parameters[p].cla + "=";
         bool found = false;
-        for(std::size_t k = 1; k < left.size(); ++k) {
+        // Nothing from "--" on is read.
+        for(std::size_t k = 1; k < left.size() && args[left[k]] != "--"; ++k) {
             if(args[left[k]].compare(0, prefix.size(), prefix) == 0) {
                 value[p] = args[left[k]].substr(prefix.size());
                 left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));

@@ -193,7 +193,7 @@ TEST(unit_test_monitor, without_system_errors_caught_a_time_limit_still_applies)
          3, unit_test_monitor_t::test_ok, {"assertion_result true"}},
         {"time limit", [] { std::raise(SIGALRM); }, 1, unit_test_monitor_t::os_timeout,
          failure_notices("215 signal: SIGALRM (timeout while executing function)")},
-        {"exception", [] { throw 5; }, 0, unit_test_monitor_t::unexpected_exception, failure_notices("205 unknown type")},
+        {"exception", [] { throw 5; }, 0, unit_test_monitor_t::unexpected_exception, failure_notices("205 exception of type int")},
     };
     run_translate_cases(cases);
     configure(true);

@@ -29,6 +29,8 @@ namespace unit_test {
 //                             for it or for its members.
 //   test_unit_start(case)     before the body. current_test_case() is not
 //                             yet this case.
+//   assertion_failed(case, file, line)  a CHECK or REQUIRE failed there;
+//                             its assertion_result(false) follows.
 //   assertion_result(passed)  for each check the body counts: a passed
 //                             check of any level, a failed CHECK or
 //                             REQUIRE (a failed WARN is not counted).

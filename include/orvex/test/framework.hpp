@@ -5,6 +5,8 @@
 #include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 
+#include <cstddef>
+
 namespace orvex {
 
 class execution_exception;
@@ -42,6 +44,9 @@ ORVEX_TEST_API void run(test_unit_id id = INV_TEST_UNIT_ID, bool continue_test =
 ORVEX_TEST_API void run(test_unit const* tu, bool continue_test = true);
 
 ORVEX_TEST_API void assertion_result(bool passed);
+// A check of the running test case failed there; its assertion_result(false)
+// follows.
+ORVEX_TEST_API void assertion_failed(const_string file, std::size_t line);
 ORVEX_TEST_API void exception_caught(execution_exception const& ex);
 ORVEX_TEST_API void test_unit_aborted();
 // The running test case ends as skipped, for this reason.

@@ -11,6 +11,8 @@
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring_fwd.hpp>
 
+#include <cstddef>
+
 ORVEX_TT_DESIGN_WARNINGS_OFF
 
 namespace orvex {
@@ -43,6 +45,10 @@ public:
     virtual void test_section_start(test_unit const&, const_string const& /*name*/) {}
     // `aborted`: a failed REQUIRE or an exception ended the section.
     virtual void test_section_finish(test_unit const&, const_string const& /*name*/, bool /*aborted*/) {}
+    // A CHECK or REQUIRE of the running test case failed at this file and
+    // line; its assertion_result(false) follows. A unit's suite is
+    // framework::get(unit.parent_id(), tut_suite).
+    virtual void assertion_failed(test_unit const&, const_string const& /*file*/, std::size_t /*line*/) {}
 
 protected:
     virtual ~test_observer() {}

@@ -43,6 +43,10 @@ public:
 
     std::vector<test_unit_id> const& dependencies() const { return m_dependencies; }
 
+    // The id of the suite the unit was last added to; INV_TEST_UNIT_ID for
+    // the master suite and for a unit not added to any.
+    test_unit_id parent_id() const;
+
     // Labels select units with the filter term @LABEL; the units a suite
     // holds carry its labels too. A disabled unit runs only when a filter
     // names it (see docs/guide/selecting.md).
@@ -93,6 +97,14 @@ public:
 
     // Member ids in the order they were added.
     std::vector<test_unit_id> const& members() const { return m_members; }
+
+    // The program's command line as the library leaves it, read as
+    // framework::master_test_suite().argc and .argv: the program's name,
+    // the arguments before "--" that are no parameter of the library, and
+    // "--" with every argument after it, as given. Set when the run is
+    // assembled (framework::init reads the parameters); argv[argc] is null.
+    static int argc;
+    static char** argv;
 
 protected:
     friend class framework_impl;

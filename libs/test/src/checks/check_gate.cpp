@@ -26,7 +26,7 @@ void check_without_entry(bool passed, char const* file_name, std::size_t line_nu
 {
     // The same notices and log calls as check_impl, for an entry the log
     // discards: nothing but the texts is left out.
-    tl = count_check(passed, tl);
+    tl = count_check(passed, tl, file_name, line_num);
     check_words words;
     if(!words_of(tl, words))
         return;

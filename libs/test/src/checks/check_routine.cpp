@@ -67,7 +67,7 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
     unit_test::ut_detail::check_scope const scope(file_name, line_num);
     if(scope.late())
         return;
-    tl = count_check(!!pr, tl);
+    tl = count_check(!!pr, tl, file_name, line_num);
 
     check_words words;
     if(!words_of(tl, words))

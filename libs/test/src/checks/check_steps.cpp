@@ -33,14 +33,16 @@ bool words_of(tool_level tl, check_words& words)
     return false;
 }
 
-tool_level count_check(bool passed, tool_level tl)
+tool_level count_check(bool passed, tool_level tl, const_string file_name, std::size_t line_num)
 {
     if(passed)
         tl = PASS;
     if(tl == PASS)
         unit_test::framework::assertion_result(true);
-    else if(tl != WARN)
+    else if(tl != WARN) {
+        unit_test::framework::assertion_failed(file_name, line_num);
         unit_test::framework::assertion_result(false);
+    }
     return tl;
 }
 

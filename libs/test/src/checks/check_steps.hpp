@@ -25,7 +25,8 @@ struct check_words {
 bool words_of(tool_level tl, check_words& words);
 
 // A true predicate passes whatever the level; a failed WARN counts nothing.
-tool_level count_check(bool passed, tool_level tl);
+// A failure that counts is first told with its place.
+tool_level count_check(bool passed, tool_level tl, const_string file_name, std::size_t line_num);
 
 void open_entry(const_string file_name, std::size_t line_num, unit_test::log_level level);
 

@@ -67,6 +67,10 @@ void framework::init(int argc, char* argv[])
 {
     ut_detail::set_runner_thread();
     runtime_config::init(&argc, argv);
+    // What the library left of the command line is the program's, as
+    // framework::master_test_suite().argc and .argv.
+    test_suite::argc = argc;
+    test_suite::argv = argv;
     // --help.
     if(ut_detail::answer_arguments(argc, argv))
         return;

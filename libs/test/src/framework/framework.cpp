@@ -582,6 +582,15 @@ void assertion_result(bool passed)
     s_framework_impl().notify([=](test_observer& to) { to.assertion_result(passed); });
 }
 
+void assertion_failed(const_string file, std::size_t line)
+{
+    // A check outside any test case (in a tree builder, say) has no case.
+    test_case const* const tc = s_framework_impl().m_curr_test_case;
+    if(!tc)
+        return;
+    s_framework_impl().notify([&](test_observer& to) { to.assertion_failed(*tc, file, line); });
+}
+
 void exception_caught(execution_exception const& ex)
 {
     s_framework_impl().notify([&](test_observer& to) { to.exception_caught(ex); });

@@ -6,6 +6,7 @@
 #include <orvex/test/utils/basic_cstring/io.hpp>
 
 #include "log/build_info.hpp"
+#include "log/log_listener.hpp"
 #include "log/running_case.hpp"
 #include "terminal/colour.hpp"
 #include "text/byte_escape.hpp"
@@ -118,7 +119,12 @@ void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_
     bool const coloured = terminal::log_colour();
     if(coloured)
         terminal::start(output, terminal::colour::red);
-    print_prefix(output, "unknown location", 0);
+    // An uncaught exception of a declared case is reported where the case
+    // is, unless a checkpoint says better.
+    char const* file = "unknown location";
+    std::size_t line = 0;
+    ut_detail::exception_place(file, line);
+    print_prefix(output, file, line);
     print_kind(output, "fatal error");
     print_running_case(output);
 

@@ -7,6 +7,8 @@
 #include <orvex/test/unit_test_log_formatter.hpp>
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
+#include <cstddef>
+
 namespace orvex {
 
 class execution_exception;
@@ -33,6 +35,11 @@ public:
 protected:
     ~log_entry_listener() = default;
 };
+
+// While the log writes the entry of an uncaught C++ exception: where the
+// running case is declared, when it is a declared case and no checkpoint was
+// set since it started. False otherwise, file and line unchanged.
+bool exception_place(char const*& file, std::size_t& line);
 
 // At most one listener; null removes it.
 void set_log_entry_listener(log_entry_listener* listener);

@@ -16,6 +16,7 @@
 #include "log/stream_format.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
+#include "registration/declared_place.hpp"
 #include "sections/section_tracker.hpp"
 #include "streams/own_streams.hpp"
 
@@ -42,6 +43,27 @@ ut_detail::saved_stream_state& saved_state()
 }
 
 using ut_detail::state_of;
+
+// Where the exception whose entry is being written happened, when known.
+struct exception_place_data {
+    // Whether the running case set a checkpoint (one an earlier case set may
+    // still be shown, at a threshold that shows no test units).
+    bool m_checkpoint_in_case = false;
+    bool m_known = false;
+    char const* m_file = nullptr;
+    std::size_t m_line = 0;
+} s_exception_place;
+
+// The running test case as the framework last set it.
+test_unit const* s_logged_test_case = nullptr;
+
+// Sets s_exception_place's file and line to where the running case is
+// declared; false for a case built by hand, or when none runs.
+bool running_case_place()
+{
+    return s_logged_test_case
+           && ut_detail::declared_place(s_logged_test_case->p_id, s_exception_place.m_file, s_exception_place.m_line);
+}
 
 // What the log keeps of the runner's entries while another thread writes.
 struct runner_entries {
@@ -228,6 +250,8 @@ void unit_test_log_t::test_aborted()
 
 void unit_test_log_t::test_unit_start(test_unit const& tu)
 {
+    if(tu.p_type == tut_case)
+        s_exception_place.m_checkpoint_in_case = false;
     write_unit_event([&](unit_test_log_formatter& f, std::ostream& out) { f.test_unit_start(out, tu); });
 }
 
@@ -273,13 +297,29 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
         return;
 
     impl.end_entry();
+    s_exception_place.m_known = ex.code() == execution_exception::cpp_exception_error
+                                && !s_exception_place.m_checkpoint_in_case && running_case_place();
     if(context.empty())
         impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
     else
         impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data,
                                             std::string(ex.what().begin(), ex.what().size()) + context);
+    s_exception_place.m_known = false;
     impl.written();
 }
+
+namespace ut_detail {
+
+bool exception_place(char const*& file, std::size_t& line)
+{
+    if(!s_exception_place.m_known)
+        return false;
+    file = s_exception_place.m_file;
+    line = s_exception_place.m_line;
+    return true;
+}
+
+} // namespace ut_detail
 
 // ---------------------------------------------------------------------------
 // Configuration: ignored while an entry is in progress
@@ -365,6 +405,7 @@ unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp)
     unit_test_log_impl& impl = s_log_impl();
     impl.take_quiet_location();
     impl.m_checkpoint_data.m_message.assign(cp.m_message.begin(), cp.m_message.size());
+    s_exception_place.m_checkpoint_in_case = true;
     impl.m_checkpoint_data.m_file = impl.m_entry_data.m_file;
     impl.m_checkpoint_data.m_line = impl.m_entry_data.m_line;
     if(impl.m_listener)
@@ -448,12 +489,6 @@ void set_log_entry_listener(log_entry_listener* listener)
     impl.m_listener = listener;
 }
 
-namespace {
-
-// The running test case as the framework last set it.
-test_unit const* s_logged_test_case = nullptr;
-
-} // namespace
 
 void set_logged_test_case(test_unit const* tc)
 {

@@ -16,6 +16,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "exception_text/exception_name.hpp"
 #include "exception_text/guarded_what.hpp"
 
 #include <setjmp.h>
@@ -53,11 +54,14 @@ void report_error(execution_exception::error_code ec, unit_test::const_string ms
     throw execution_exception(ec, buf);
 }
 
-// A standard exception as "std::type: " and its text; a what() that throws
-// or faults is reported instead of ending the process.
-[[noreturn]] void report_std_exception(execution_exception::error_code ec, char const* type_prefix,
+// A standard exception as the type it was thrown as, ": " and its text; a
+// what() that throws or faults is reported instead of ending the process.
+// `caught_type_prefix` names the type caught, should the name be empty.
+[[noreturn]] void report_std_exception(execution_exception::error_code ec, char const* caught_type_prefix,
                                        std::exception const& ex, bool catch_faults)
 {
+    std::string const thrown_type_prefix = type_name(typeid(ex)) + ": ";
+    char const* const type_prefix = thrown_type_prefix.size() > 2 ? thrown_type_prefix.c_str() : caught_type_prefix;
     char const* text = nullptr;
     what_outcome const outcome = guarded_what(ex, text, catch_faults);
     if(outcome == what_outcome::read)
@@ -596,7 +600,7 @@ int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_sy
     } catch(execution_exception const&) {
         throw;
     } catch(...) {
-        report_error(cpp_error, "unknown type", "");
+        report_error(cpp_error, detail::other_exception_text().c_str(), "");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "parameters/usage_error.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -267,7 +268,63 @@ enum parameter_index {
 
 } // namespace
 
+namespace {
+
+// The index of the first "--" in argv, or argc.
+int arguments_end(int argc, char** argv)
+{
+    for(int i = 1; i < argc; ++i) {
+        if(argv[i] && std::strcmp(argv[i], "--") == 0)
+            return i;
+    }
+    return argc;
+}
+
+void read_parameters(int* argc, char** argv);
+
+} // namespace
+
+// The arguments from "--" on are the program's: the parameters are read
+// from those before it (`head` of them), which then close up with the
+// program's, also when a parameter's value is refused.
+class program_arguments {
+public:
+    program_arguments(int* argc, char** argv)
+        : m_argc(argc), m_argv(argv), m_end(argc && argv ? arguments_end(*argc, argv) : 0), m_head(m_end)
+    {}
+    ~program_arguments()
+    {
+        if(!m_argc || !m_argv)
+            return;
+        // Nothing moves when no argument was taken (nor with no arguments).
+        if(m_head != m_end) {
+            int const tail = *m_argc - m_end;
+            for(int i = 0; i <= tail; ++i) // the null after the last one too
+                m_argv[m_head + i] = m_argv[m_end + i];
+            *m_argc = m_head + tail;
+        }
+    }
+    program_arguments(program_arguments const&) = delete;
+    program_arguments& operator=(program_arguments const&) = delete;
+
+    int* head() { return m_argc && m_argv ? &m_head : m_argc; }
+
+private:
+    int* m_argc;
+    char** m_argv;
+    int m_end;
+    int m_head;
+};
+
 void init(int* argc, char** argv)
+{
+    program_arguments arguments(argc, argv);
+    read_parameters(arguments.head(), argv);
+}
+
+namespace {
+
+void read_parameters(int* argc, char** argv)
 {
     static const_string const variables[parameter_count] = {
         NO_RESULT_CODE, SAVE_TEST_PATTERN, BUILD_INFO,      SHOW_PROGRESS, CATCH_SYS_ERRORS,
@@ -314,6 +371,8 @@ void init(int* argc, char** argv)
     init_selection_parameters(argc, argv);
     init_debugging(argc, argv);
 }
+
+} // namespace
 
 long interpret_long(const_string from)
 {

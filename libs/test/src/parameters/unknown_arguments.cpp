@@ -55,6 +55,8 @@ void check_arguments(int argc, char* argv[])
 {
     for(int i = 1; i < argc; ++i) {
         std::string const arg = argv[i] ? argv[i] : "";
+        if(arg == "--")
+            return; // the rest is the program's
         refuse_single_dash_parameter(arg);
         if(arg.size() < 3 || arg.compare(0, 2, "--") != 0)
             continue;

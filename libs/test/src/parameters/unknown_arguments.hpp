@@ -10,7 +10,8 @@ namespace ut_detail {
 
 // Throws usage_error naming the first argument left in argv (after the
 // library took its own) that is not a parameter, or one given without the
-// value it needs; with a "did you mean" for a near miss.
+// value it needs; with a "did you mean" for a near miss. The arguments after
+// "--" are not looked at.
 void check_arguments(int argc, char* argv[]);
 
 } // namespace ut_detail

@@ -7,8 +7,11 @@
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include "checks/check_steps.hpp"
+#include "registration/declared_place.hpp"
 
+#include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -143,6 +146,12 @@ public:
         // source text of its type list.
         void (*m_make)(case_sink&);
         std::string m_detail;
+        // Where the declaration is written (none when null).
+        char const* m_file;
+        std::size_t m_line;
+        // A suite declared once, instantiated here under m_name: m_make adds
+        // its cases to a suite of that name.
+        bool m_instance;
     };
 
     // A member is either a suite or a case, kept in declaration order.
@@ -153,13 +162,20 @@ public:
 
     declared_suite* child_suite(std::string const& name)
     {
-        for(member& m : m_members) {
+        if(declared_suite* const known = find_child_suite(name))
+            return known;
+        m_owned.emplace_back(new declared_suite(name));
+        m_members.push_back(member{m_owned.back().get(), declared_case{}});
+        return m_owned.back().get();
+    }
+
+    declared_suite* find_child_suite(std::string const& name) const
+    {
+        for(member const& m : m_members) {
             if(m.m_suite && m.m_suite->m_name == name)
                 return m.m_suite;
         }
-        m_owned.emplace_back(new declared_suite(name));
-        m_members.push_back(member{m_owned.back().get(), declared_case()});
-        return m_owned.back().get();
+        return nullptr;
     }
 
     // What each opening of the suite adds.
@@ -170,21 +186,40 @@ public:
     typedef std::vector<std::pair<test_unit*, std::vector<std::string> const*>> dependent_list;
 
     // Makes the units below `target`, in declaration order.
-    void build(test_suite& target, dependent_list& dependents) const
+    void build(test_suite& target, std::string const& path, dependent_list& dependents) const
     {
+        name_places places;
+        name_places instances;
         for(member const& m : m_members) {
             if(m.m_suite) {
                 // Members first, so that the expected failures they declare
                 // reach the suite before the suite is added to its parent.
                 test_suite* ts = new test_suite(m.m_suite->m_name);
-                m.m_suite->build(*ts, dependents);
+                m.m_suite->build(*ts, path + m.m_suite->m_name + "/", dependents);
                 target.add(ts);
                 apply_selection_decorations(*ts, m.m_suite->m_decor, dependents);
+            } else if(m.m_case.m_instance) {
+                // Two suites of one name would give their cases one path.
+                auto const known
+                    = instances.emplace(m.m_case.m_name, std::make_pair(m.m_case.m_file, m.m_case.m_line));
+                if(!known.second || find_child_suite(m.m_case.m_name))
+                    throw std::logic_error(
+                        "Test suite \"" + path + m.m_case.m_name + "\" is declared twice: "
+                        + (known.second ? std::string("by ORVEX_SUITE_BEGIN")
+                                        : "at " + place_text(known.first->second.first, known.first->second.second))
+                        + " and at " + place_text(m.m_case.m_file, m.m_case.m_line));
+                test_suite* ts = new test_suite(m.m_case.m_name);
+                name_places instance_places;
+                generated_sink sink(*ts, path + m.m_case.m_name + "/", m.m_case, dependents, instance_places);
+                m.m_case.m_make(sink);
+                target.add(ts);
+                apply_selection_decorations(*ts, m.m_case.m_decor, dependents);
             } else if(m.m_case.m_make) {
-                generated_sink sink(target, m.m_case, dependents);
+                generated_sink sink(target, path, m.m_case, dependents, places);
                 m.m_case.m_make(sink);
             } else {
-                add_test_case(target, m.m_case, m.m_case.m_name, m.m_case.m_body, dependents);
+                add_test_case(target, path, m.m_case.m_decor, m.m_case.m_name, m.m_case.m_body, m.m_case.m_file,
+                              m.m_case.m_line, dependents, places);
             }
         }
     }
@@ -203,46 +238,95 @@ public:
     }
 
 private:
-    static void add_test_case(test_suite& target, declared_case const& decl, std::string const& name,
-                              callback0<unused> const& body, dependent_list& dependents)
+    // The declared cases of one suite by name, with where each is written.
+    typedef std::map<std::string, std::pair<char const*, std::size_t>> name_places;
+
+    static std::string place_text(char const* file, std::size_t line)
     {
+        return file ? std::string(file) + "(" + std::to_string(line) + ")" : std::string("an unknown place");
+    }
+
+    // `path` is the path of `target` below the master suite, each name
+    // followed by '/'.
+    static void add_test_case(test_suite& target, std::string const& path, decorations const& decor,
+                              std::string const& name, callback0<unused> const& body, char const* file,
+                              std::size_t line, dependent_list& dependents, name_places& places)
+    {
+        auto const known = places.emplace(name, std::make_pair(file, line));
+        if(!known.second)
+            throw std::logic_error("Test case \"" + path + name + "\" is declared twice: at "
+                                   + place_text(known.first->second.first, known.first->second.second) + " and at "
+                                   + place_text(file, line));
         test_case* tc = new test_case(name, body);
-        target.add(tc, decl.m_decor.m_expected_failures, decl.m_decor.m_timeout);
-        apply_selection_decorations(*tc, decl.m_decor, dependents);
+        target.add(tc, decor.m_expected_failures, decor.m_timeout);
+        if(file)
+            note_declared_place(tc->p_id, file, line);
+        apply_selection_decorations(*tc, decor, dependents);
     }
 
     // Adds the cases of a typed or data-driven declaration, named after it.
     class generated_sink : public case_sink {
     public:
-        generated_sink(test_suite& target, declared_case const& decl, dependent_list& dependents)
-            : m_target(target), m_decl(decl), m_dependents(dependents)
+        generated_sink(test_suite& target, std::string path, declared_case const& decl, dependent_list& dependents,
+                       name_places& places)
+            : m_target(target), m_path(std::move(path)), m_decl(decl), m_dependents(dependents), m_places(places)
         {}
 
         void add_typed(std::size_t type_index, std::size_t type_count, callback0<unused> const& body) override
         {
-            if(m_types.size() != type_count)
-                m_types = test_tools::tt_detail::split_arguments(m_decl.m_detail, type_count);
-            add(m_decl.m_name + "<" + m_types[type_index] + ">", body);
+            add(generated_case{generated_case::typed, nullptr, nullptr, type_index, type_count, nullptr, 0, nullptr,
+                               0},
+                body);
         }
         void add_row(std::size_t row_index, callback0<unused> const& body) override
         {
-            add(m_decl.m_name + "[" + std::to_string(row_index) + "]", body);
+            add(generated_case{generated_case::row, nullptr, nullptr, row_index, 0, nullptr, 0, nullptr, 0}, body);
         }
         void add_named_row(char const* row_name, std::size_t length, callback0<unused> const& body) override
         {
-            add(m_decl.m_name + "[" + std::string(row_name, length) + "]", body);
+            add(generated_case{generated_case::named_row, nullptr, nullptr, 0, 0, row_name, length, nullptr, 0}, body);
+        }
+        void add(generated_case const& c, callback0<unused> const& body) override
+        {
+            std::string name = c.m_case_name ? std::string(c.m_case_name) : m_decl.m_name;
+            switch(c.m_kind) {
+            case generated_case::typed:
+                name += "<" + type_text(c) + ">";
+                break;
+            case generated_case::row:
+                name += "[" + std::to_string(c.m_index) + "]";
+                break;
+            case generated_case::named_row:
+                name += "[" + std::string(c.m_row_name, c.m_row_name_length) + "]";
+                break;
+            }
+            char const* const file = c.m_file ? c.m_file : m_decl.m_file;
+            std::size_t const line = c.m_file ? c.m_line : m_decl.m_line;
+            // An instance's decorations are its suite's, as a suite's opening's.
+            static decorations const none;
+            add_test_case(m_target, m_path, m_decl.m_instance ? none : m_decl.m_decor, name, body, file, line,
+                          m_dependents, m_places);
         }
 
     private:
-        void add(std::string const& name, callback0<unused> const& body)
+        // The source text of the type of the case, from its list's text.
+        std::string const& type_text(generated_case const& c)
         {
-            add_test_case(m_target, m_decl, name, body, m_dependents);
+            std::string const list = c.m_types_text ? std::string(c.m_types_text) : m_decl.m_detail;
+            if(m_types.size() != c.m_count || m_types_list != list) {
+                m_types = test_tools::tt_detail::split_arguments(list, c.m_count);
+                m_types_list = list;
+            }
+            return m_types[c.m_index];
         }
 
         test_suite& m_target;
+        std::string const m_path;
         declared_case const& m_decl;
         dependent_list& m_dependents;
+        name_places& m_places;
         std::vector<std::string> m_types;
+        std::string m_types_list;
     };
 
     std::string m_name;
@@ -303,7 +387,7 @@ registration_impl& s_reg_impl()
 void build_declared_units(test_suite& master)
 {
     std::vector<std::pair<test_unit*, std::vector<std::string> const*>> dependents;
-    s_reg_impl().m_root.build(master, dependents);
+    s_reg_impl().m_root.build(master, std::string(), dependents);
 
     // Dependencies by path, once every declared unit exists.
     for(auto const& dependent : dependents) {
@@ -414,22 +498,77 @@ declared_suite* open_declared_suite(declared_suite* parent, char const* name, de
     return suite;
 }
 
-case_declaration::case_declaration(declared_suite* parent, char const* name, void (*body)(), decorations const& decor)
+namespace {
+
+void declare(declared_suite* parent, declared_suite::declared_case c)
 {
     declared_suite& root = declarations();
-    (parent ? parent : &root)
-        ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(body), decor, nullptr,
-                                                 std::string()});
+    (parent ? parent : &root)->add_case(std::move(c));
+}
+
+} // namespace
+
+case_declaration::case_declaration(declared_suite* parent, char const* name, void (*body)(), decorations const& decor)
+    : case_declaration(parent, name, body, decor, nullptr, 0)
+{}
+
+case_declaration::case_declaration(declared_suite* parent, char const* name, void (*body)(), decorations const& decor,
+                                   char const* file, std::size_t line)
+{
+    declare(parent, declared_suite::declared_case{declared_name(name), callback0<unused>(body), decor, nullptr,
+                                                  std::string(), file, line, false});
 }
 
 generated_declaration::generated_declaration(declared_suite* parent, char const* name, char const* detail_text,
                                              void (*make)(case_sink&), decorations const& decor)
+    : generated_declaration(parent, name, detail_text, make, decor, nullptr, 0)
+{}
+
+generated_declaration::generated_declaration(declared_suite* parent, char const* name, char const* detail_text,
+                                             void (*make)(case_sink&), decorations const& decor, char const* file,
+                                             std::size_t line)
 {
     const_string const detail(detail_text);
-    declared_suite& root = declarations();
-    (parent ? parent : &root)
-        ->add_case(declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,
-                                                 std::string(detail.begin(), detail.size())});
+    declare(parent, declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,
+                                                  std::string(detail.begin(), detail.size()), file, line, false});
+}
+
+suite_instance_declaration::suite_instance_declaration(declared_suite* parent, char const* name, char const* detail,
+                                                       void (*make)(case_sink&), decorations const& decor,
+                                                       char const* file, std::size_t line)
+{
+    declare(parent, declared_suite::declared_case{declared_name(name), callback0<unused>(), decor, make,
+                                                  std::string(detail), file, line, true});
+}
+
+namespace {
+
+std::map<test_unit_id, std::pair<char const*, std::size_t>>& declared_places()
+{
+    static std::map<test_unit_id, std::pair<char const*, std::size_t>> places;
+    return places;
+}
+
+} // namespace
+
+void note_declared_place(test_unit_id id, char const* file, std::size_t line)
+{
+    declared_places()[id] = std::make_pair(file, line);
+}
+
+bool declared_place(test_unit_id id, char const*& file, std::size_t& line)
+{
+    auto const found = declared_places().find(id);
+    if(found == declared_places().end())
+        return false;
+    file = found->second.first;
+    line = found->second.second;
+    return true;
+}
+
+void write_row_name(test_tools::tt_detail::message_builder& out, char const* name, std::size_t length)
+{
+    out.stream().write(name, static_cast<std::streamsize>(length));
 }
 
 } // namespace ut_detail

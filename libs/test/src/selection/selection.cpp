@@ -45,7 +45,7 @@ bool asks_for_help(int argc, char* argv[])
         return true;
     if(test_main)
         return false;
-    for(int i = 1; i < argc; ++i) {
+    for(int i = 1; i < argc && !(argv[i] && std::strcmp(argv[i], "--") == 0); ++i) {
         if(argv[i] && std::strcmp(argv[i], "-h") == 0)
             return true;
     }

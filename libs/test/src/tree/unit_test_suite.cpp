@@ -9,11 +9,34 @@
 #include "tree/walk_filter.hpp"
 
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
 namespace orvex {
 namespace unit_test {
+
+namespace ut_detail {
+namespace {
+
+// Each unit's suite, kept beside the units so that their layout stays as
+// programs built against it know it.
+std::map<test_unit_id, test_unit_id>& parents()
+{
+    static std::map<test_unit_id, test_unit_id> the_parents;
+    return the_parents;
+}
+
+void note_parent(test_unit_id member, test_unit_id suite)
+{
+    parents()[member] = suite;
+}
+
+} // namespace
+} // namespace ut_detail
+
+int test_suite::argc = 0;
+char** test_suite::argv = nullptr;
 
 test_unit::test_unit(const_string name, test_unit_type t)
     : p_type(t), p_type_name(t == tut_case ? "case" : "suite"), p_id(INV_TEST_UNIT_ID),
@@ -28,6 +51,12 @@ void test_unit::depends_on(test_unit* tu)
     if(!tu)
         throw std::logic_error("A test unit cannot depend on no unit");
     m_dependencies.push_back(tu->p_id);
+}
+
+test_unit_id test_unit::parent_id() const
+{
+    auto const found = ut_detail::parents().find(p_id);
+    return found == ut_detail::parents().end() ? INV_TEST_UNIT_ID : found->second;
 }
 
 void test_unit::add_label(const_string label)
@@ -79,6 +108,7 @@ void test_suite::add(test_unit* tu, counter_t expected_failures, unsigned timeou
     if(timeout != 0)
         tu->p_timeout.set(timeout);
     m_members.push_back(tu->p_id);
+    ut_detail::note_parent(tu->p_id, p_id);
 }
 
 void test_suite::add(test_unit_generator const& gen, unsigned timeout)
