@@ -39,6 +39,13 @@ std::string problem_lines(std::vector<case_problem> const& problems)
     return lines;
 }
 
+std::string body_text(std::string const& text)
+{
+    std::ostringstream out;
+    print_escaped(out, text);
+    return out.str();
+}
+
 std::string case_element(std::string const& ids, case_record const& record, case_outcome& outcome)
 {
     std::ostringstream out;

@@ -9,8 +9,12 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include <atomic>
+#include <ctime>
 #include <map>
 #include <sstream>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace orvex {
 namespace unit_test {
@@ -30,7 +34,54 @@ void put_signal(fd_writer& out, int sig)
     out.put_unsigned(static_cast<std::uint64_t>(sig));
 }
 
+long own_thread()
+{
+    return static_cast<long>(::syscall(SYS_gettid));
+}
+
+void nap()
+{
+    struct timespec const millisecond = {0, 1000000};
+    ::nanosleep(&millisecond, nullptr);
+}
+
 } // namespace
+
+// Marks a change of what emit reads. Once frozen, a change never starts:
+// the thread waits for the end of the process.
+class junit_document::change_scope {
+public:
+    explicit change_scope(junit_document const& document) : m_document(document)
+    {
+        for(;;) {
+            m_document.m_changing.store(own_thread());
+            if(!m_document.m_frozen.load())
+                return;
+            m_document.m_changing.store(0);
+            nap();
+        }
+    }
+    ~change_scope() { m_document.m_changing.store(0); }
+    change_scope(change_scope const&) = delete;
+    change_scope& operator=(change_scope const&) = delete;
+
+private:
+    junit_document const& m_document;
+};
+
+void junit_document::freeze() const
+{
+    m_frozen.store(true);
+    long const self = own_thread();
+    for(;;) {
+        long const changing = m_changing.load();
+        // A change on this thread is the one the handler interrupted: what
+        // emit reads is complete, the change writes elsewhere.
+        if(changing == 0 || changing == self)
+            return;
+        nap();
+    }
+}
 
 void junit_document::build(test_suite const& master, std::string const& program, std::string const& suite_attributes)
 {
@@ -75,6 +126,7 @@ std::size_t junit_document::next_slot_of(test_unit_id id) const
 
 void junit_document::start(std::size_t slot, std::uint64_t now_microseconds)
 {
+    change_scope const changing(*this);
     m_running_problems_index = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     m_running_problems[0].clear();
@@ -90,6 +142,7 @@ void junit_document::start(std::size_t slot, std::uint64_t now_microseconds)
 
 void junit_document::finish(std::size_t slot, std::string const& element, case_outcome outcome, std::uint64_t elapsed)
 {
+    change_scope const changing(*this);
     case_slot& c = m_cases[slot];
     c.element = element;
     c.elapsed_microseconds = elapsed;
@@ -102,6 +155,7 @@ void junit_document::finish(std::size_t slot, std::string const& element, case_o
 
 void junit_document::add_running_problem_line(std::string const& line)
 {
+    change_scope const changing(*this);
     std::sig_atomic_t const next = 1 - m_running_problems_index;
     m_running_problems[next] += m_last_problem_line;
     m_running_problems[next] += line;
@@ -112,6 +166,7 @@ void junit_document::add_running_problem_line(std::string const& line)
 
 void junit_document::set_running_checkpoint(std::string const& line)
 {
+    change_scope const changing(*this);
     std::sig_atomic_t const next = 1 - m_running_checkpoint_index;
     m_running_checkpoint[next] = line;
     std::atomic_signal_fence(std::memory_order_seq_cst);

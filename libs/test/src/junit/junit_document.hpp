@@ -10,6 +10,7 @@
 
 #include "junit/junit_case.hpp"
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,12 @@ public:
     // The whole file. Async-signal-safe.
     void emit(fd_writer& out, run_ending const& ending) const;
 
+    // Before an emission at an ending that another thread may have caused
+    // (a signal handler or exit() on any thread): waits until a change that
+    // another thread is making is complete, and from then on every change
+    // waits forever, as the process is ending. Async-signal-safe.
+    void freeze() const;
+
 private:
     enum { pending_state, running_state, finished_state };
 
@@ -72,6 +79,8 @@ private:
         std::vector<std::size_t> cases;
     };
 
+    class change_scope;
+
     void add_suite(test_suite const& suite, std::string const& path);
     bool shown(case_slot const& c, run_ending const& ending) const;
     void emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const;
@@ -89,6 +98,10 @@ private:
     volatile std::sig_atomic_t m_running_checkpoint_index = 0;
     volatile std::sig_atomic_t m_running_problems_index = 0;
     volatile std::sig_atomic_t m_running_slot = -1;
+    // The thread that changes the document now (0: none), and whether it is
+    // frozen: a handler on one thread reads what another thread writes.
+    mutable std::atomic<long> m_changing{0};
+    mutable std::atomic<bool> m_frozen{false};
 };
 
 } // namespace junit
