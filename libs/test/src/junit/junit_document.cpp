@@ -29,6 +29,8 @@ std::string escaped_attribute(std::string const& text)
     return out.str();
 }
 
+char const suite_end[] = "    <system-out/>\n    <system-err/>\n  </testsuite>\n";
+
 void put_signal(fd_writer& out, int sig)
 {
     out.put_unsigned(static_cast<std::uint64_t>(sig));
@@ -239,6 +241,30 @@ void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending co
     out.put("\n</error></testcase>\n");
 }
 
+void junit_document::emit_suite_start(fd_writer& out, suite_slot const& s, suite_counts const& counts,
+                                      std::uint64_t id) const
+{
+    out.put("  <testsuite name=\"");
+    out.put(s.name);
+    out.put("\" tests=\"");
+    out.put_unsigned(counts.tests);
+    out.put("\" failures=\"");
+    out.put_unsigned(counts.failures);
+    out.put("\" errors=\"");
+    out.put_unsigned(counts.errors);
+    out.put("\" skipped=\"");
+    out.put_unsigned(counts.skipped);
+    out.put("\" time=\"");
+    out.put_seconds(counts.microseconds);
+    out.put("\"");
+    out.put(m_suite_attributes);
+    out.put(" package=\"");
+    out.put(s.name);
+    out.put("\" id=\"");
+    out.put_unsigned(id);
+    out.put("\">\n    <properties/>\n");
+}
+
 void junit_document::emit(fd_writer& out, run_ending const& ending) const
 {
     out.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites>\n");
@@ -267,30 +293,19 @@ void junit_document::emit(fd_writer& out, run_ending const& ending) const
         if(tests == 0)
             continue;
 
-        out.put("  <testsuite name=\"");
-        out.put(s.name);
-        out.put("\" tests=\"");
-        out.put_unsigned(tests);
-        out.put("\" failures=\"");
-        out.put_unsigned(failures);
-        out.put("\" errors=\"");
-        out.put_unsigned(errors);
-        out.put("\" skipped=\"");
-        out.put_unsigned(skipped);
-        out.put("\" time=\"");
-        out.put_seconds(microseconds);
-        out.put("\"");
-        out.put(m_suite_attributes);
-        out.put(" package=\"");
-        out.put(s.name);
-        out.put("\" id=\"");
-        out.put_unsigned(id++);
-        out.put("\">\n    <properties/>\n");
+        suite_counts const counts = {tests, failures, errors, skipped, microseconds};
+        emit_suite_start(out, s, counts, id++);
         for(std::size_t index : s.cases) {
             if(shown(m_cases[index], ending))
                 emit_case(out, m_cases[index], ending, now);
         }
-        out.put("    <system-out/>\n    <system-err/>\n  </testsuite>\n");
+        out.put(suite_end);
+    }
+    // A run with no case still holds one testsuite, the program's: a file
+    // with none breaks readers.
+    if(id == 0 && !m_suites.empty()) {
+        emit_suite_start(out, m_suites.front(), suite_counts(), 0);
+        out.put(suite_end);
     }
     out.put("</testsuites>\n");
 }

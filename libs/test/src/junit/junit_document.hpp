@@ -81,8 +81,13 @@ private:
 
     class change_scope;
 
+    struct suite_counts {
+        std::uint64_t tests = 0, failures = 0, errors = 0, skipped = 0, microseconds = 0;
+    };
+
     void add_suite(test_suite const& suite, std::string const& path);
     bool shown(case_slot const& c, run_ending const& ending) const;
+    void emit_suite_start(fd_writer& out, suite_slot const& s, suite_counts const& counts, std::uint64_t id) const;
     void emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const;
 
     std::vector<suite_slot> m_suites;
