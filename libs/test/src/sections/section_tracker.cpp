@@ -6,6 +6,7 @@
 #include "sections/section_tracker.hpp"
 
 #include "context/test_context_text.hpp"
+#include "text/byte_escape.hpp"
 
 #include <orvex/test/detail/sections.hpp>
 #include <orvex/test/framework.hpp>
@@ -56,9 +57,14 @@ std::string key_of(std::vector<std::string> const& path)
     return key;
 }
 
+// Names escaped as unit names are: a name never starts a line of its own.
 std::string note_of(std::vector<std::string> const& path)
 {
-    return failure_note("section", path, " / ");
+    std::vector<std::string> names;
+    names.reserve(path.size());
+    for(std::string const& name : path)
+        names.push_back(unit_test::without_controls(name));
+    return failure_note("section", names, " / ");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "selection/sharding.hpp"
 
 #include "parameters/usage_error.hpp"
+#include "text/byte_escape.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -59,7 +60,7 @@ bool find_shard(std::string const& shard_parameter, shard& found)
 {
     if(!shard_parameter.empty()) {
         std::size_t const slash = shard_parameter.find('/');
-        std::string const what = "--shard=" + shard_parameter;
+        std::string const what = "--shard=" + without_controls(shard_parameter);
         char const* const expected = " is not INDEX/COUNT with 0 <= INDEX < COUNT (for example 0/3)";
         if(slash == std::string::npos)
             throw usage_error(what + expected);
@@ -74,7 +75,8 @@ bool find_shard(std::string const& shard_parameter, shard& found)
     std::string const total_text = total ? total : "";
     std::string const index_text = index ? index : "";
     read_shard(index_text, total_text, found,
-               "TEST_SHARD_INDEX=" + index_text + " and TEST_TOTAL_SHARDS=" + total_text,
+               "TEST_SHARD_INDEX=" + without_controls(index_text)
+                   + " and TEST_TOTAL_SHARDS=" + without_controls(total_text),
                " are not a shard: two numbers with 0 <= TEST_SHARD_INDEX < TEST_TOTAL_SHARDS");
     return true;
 }
