@@ -59,7 +59,7 @@ struct open_level {
 struct section_state {
     // nodes[0] stands for the body.
     std::vector<section_node> m_nodes = std::vector<section_node>(1);
-    std::vector<open_level> m_levels;
+    std::vector<open_level> m_levels = std::vector<open_level>(1, open_level{0, 0, false});
     // The names of the open sections, outermost first.
     std::vector<std::string> m_open;
     bool m_stopped = false;
@@ -104,7 +104,7 @@ void mark_done(section_state& state, std::size_t node, std::size_t parent)
     --state.m_nodes[parent].children_left;
 }
 
-bool left_out(section_state&)
+bool left_out()
 {
     if(!s_filter && !s_selected)
         return false;
@@ -231,7 +231,7 @@ section_entry enter_section(message_builder& name, char const* file_name, std::s
         // Left out by a filter: as if it had run. The filter sees the
         // section's own name last on the path.
         state.m_open.push_back(state.m_nodes[node].name);
-        bool const out = left_out(state);
+        bool const out = left_out();
         state.m_open.pop_back();
         if(out)
             mark_done(state, node, parent);
