@@ -101,3 +101,15 @@ ORVEX_TEST(after_renamed)
         say("two");
     }
 }
+
+// A skip ends its section; a failure in a later section makes the case
+// failed.
+ORVEX_TEST(skips_then_fails)
+{
+    ORVEX_SECTION("skipped") {
+        ORVEX_SKIP("not here");
+    }
+    ORVEX_SECTION("fails") {
+        ORVEX_CHECK(false);
+    }
+}
