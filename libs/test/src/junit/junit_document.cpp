@@ -13,8 +13,7 @@
 #include <map>
 #include <sstream>
 
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <pthread.h>
 
 namespace orvex {
 namespace unit_test {
@@ -36,11 +35,6 @@ void put_signal(fd_writer& out, int sig)
     out.put_unsigned(static_cast<std::uint64_t>(sig));
 }
 
-long own_thread()
-{
-    return static_cast<long>(::syscall(SYS_gettid));
-}
-
 void nap()
 {
     struct timespec const millisecond = {0, 1000000};
@@ -56,14 +50,15 @@ public:
     explicit change_scope(junit_document const& document) : m_document(document)
     {
         for(;;) {
-            m_document.m_changing.store(own_thread());
+            m_document.m_changer.store(pthread_self());
+            m_document.m_changing.store(true);
             if(!m_document.m_frozen.load())
                 return;
-            m_document.m_changing.store(0);
+            m_document.m_changing.store(false);
             nap();
         }
     }
-    ~change_scope() { m_document.m_changing.store(0); }
+    ~change_scope() { m_document.m_changing.store(false); }
     change_scope(change_scope const&) = delete;
     change_scope& operator=(change_scope const&) = delete;
 
@@ -74,15 +69,10 @@ private:
 void junit_document::freeze() const
 {
     m_frozen.store(true);
-    long const self = own_thread();
-    for(;;) {
-        long const changing = m_changing.load();
-        // A change on this thread is the one the handler interrupted: what
-        // emit reads is complete, the change writes elsewhere.
-        if(changing == 0 || changing == self)
-            return;
+    // A change on this thread is the one the handler interrupted: what emit
+    // reads is complete, the change writes elsewhere.
+    while(m_changing.load() && !pthread_equal(m_changer.load(), pthread_self()))
         nap();
-    }
 }
 
 void junit_document::build(test_suite const& master, std::string const& program, std::string const& suite_attributes)

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <pthread.h>
+
 namespace orvex {
 namespace unit_test {
 
@@ -103,9 +105,10 @@ private:
     volatile std::sig_atomic_t m_running_checkpoint_index = 0;
     volatile std::sig_atomic_t m_running_problems_index = 0;
     volatile std::sig_atomic_t m_running_slot = -1;
-    // The thread that changes the document now (0: none), and whether it is
-    // frozen: a handler on one thread reads what another thread writes.
-    mutable std::atomic<long> m_changing{0};
+    // Whether a thread changes the document now, which one, and whether it
+    // is frozen: a handler on one thread reads what another thread writes.
+    mutable std::atomic<bool> m_changing{false};
+    mutable std::atomic<pthread_t> m_changer{};
     mutable std::atomic<bool> m_frozen{false};
 };
 
