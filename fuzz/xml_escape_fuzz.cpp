@@ -5,7 +5,9 @@
 // and every ampersand the start of one of the five entities. libxml2 must
 // parse it inside an element and an attribute and read back the same text.
 // Bytes XML cannot carry become the four characters \xNN; everything else is
-// the input with the five entities in place.
+// the input with the five entities in place. In an attribute, tab, newline
+// and carriage return are character references besides, so that libxml2
+// reads the attribute back exactly, without XML's white space rule.
 #include <orvex/test/utils/xml_printer.hpp>
 
 #include <libxml/parser.h>
@@ -135,8 +137,8 @@ std::string check_well_formed(std::string const& text)
     return decoded;
 }
 
-// XML's end-of-line handling, and for attributes the white space rule.
-std::string as_parsed(std::string const& decoded, bool attribute)
+// XML's end-of-line handling of character data.
+std::string as_parsed(std::string const& decoded)
 {
     std::string out;
     for(std::size_t i = 0; i < decoded.size(); ++i) {
@@ -146,18 +148,30 @@ std::string as_parsed(std::string const& decoded, bool attribute)
                 ++i;
             c = '\n';
         }
-        if(attribute && (c == '\n' || c == '\t'))
-            c = ' ';
         out += c;
     }
     return out;
 }
 
-void ignore_xml_error(void*, char const*, ...) {}
-
-void check_with_libxml2(std::string const& escaped, std::string const& decoded)
+// The attribute form of escaped text: tab, newline and carriage return as
+// character references.
+std::string as_attribute(std::string const& escaped)
 {
-    std::string const doc_text = "<a b=\"" + escaped + "\">" + escaped + "</a>";
+    std::string out;
+    for(char c : escaped)
+        out += c == '\t'   ? std::string("&#9;")
+               : c == '\n' ? std::string("&#10;")
+               : c == '\r' ? std::string("&#13;")
+                           : std::string(1, c);
+    return out;
+}
+
+void ignore_xml_error(void*, char const*, ...)
+{}
+
+void check_with_libxml2(std::string const& escaped, std::string const& attribute_text, std::string const& decoded)
+{
+    std::string const doc_text = "<a b=\"" + attribute_text + "\">" + escaped + "</a>";
     xmlDocPtr doc = xmlReadMemory(doc_text.data(), static_cast<int>(doc_text.size()), "escaped.xml", "UTF-8",
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
     if(!doc)
@@ -166,8 +180,8 @@ void check_with_libxml2(std::string const& escaped, std::string const& decoded)
     xmlNodePtr root = xmlDocGetRootElement(doc);
     xmlChar* content = xmlNodeGetContent(root);
     xmlChar* attribute = xmlGetProp(root, reinterpret_cast<xmlChar const*>("b"));
-    bool const same_content = content && as_parsed(decoded, false) == reinterpret_cast<char const*>(content);
-    bool const same_attribute = attribute && as_parsed(decoded, true) == reinterpret_cast<char const*>(attribute);
+    bool const same_content = content && as_parsed(decoded) == reinterpret_cast<char const*>(content);
+    bool const same_attribute = attribute && decoded == reinterpret_cast<char const*>(attribute);
     xmlFree(content);
     xmlFree(attribute);
     xmlFreeDoc(doc);
@@ -206,15 +220,22 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     if(from_string.str() != escaped)
         fail("std::string and const_string are escaped differently", escaped);
 
+    std::ostringstream attribute_form;
+    orvex::unit_test::print_escaped_attribute(attribute_form, input);
+    std::string const attribute_text = attribute_form.str();
+    if(attribute_text != as_attribute(escaped))
+        fail("the attribute form is not the escaped text with tab, newline and carriage return as references",
+             attribute_text);
+
     std::ostringstream printers;
     printers << " b" << orvex::unit_test::attr_value() << input << '|' << orvex::unit_test::pcdata()
              << const_string(input.data(), input.size());
-    if(printers.str() != " b=\"" + escaped + "\"|" + escaped)
-        fail("the attribute and character data printers differ from print_escaped", printers.str());
+    if(printers.str() != " b=\"" + attribute_text + "\"|" + escaped)
+        fail("the attribute and character data printers differ from the escaping functions", printers.str());
 
     std::string const decoded = check_well_formed(escaped);
     if(escaped != expected_escape(input))
         fail("escaped text is not the input with entities and \\xNN for bytes XML cannot carry", escaped);
-    check_with_libxml2(escaped, decoded);
+    check_with_libxml2(escaped, attribute_text, decoded);
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -450,12 +451,25 @@ TEST_F(FrameworkRun, ElapsedIsProcessorTimeInMicroseconds)
     EXPECT_LT(m_recorder.m_case_elapsed[1], 40000u);
 }
 
-// Replays the shuffle of one suite's members: for i from 1 to n-1 swap
-// element i with element rand() % (i+1).
-std::vector<std::string> shuffled(std::vector<std::string> names)
+// Replays the drawn order of one suite's members, written from the
+// published algorithms: SplitMix64 seeded with the seed, a draw below n
+// that rejects the numbers below 2^64 mod n, and Fisher-Yates from the top.
+std::vector<std::string> shuffled(std::vector<std::string> names, unsigned seed)
 {
-    for(std::size_t i = 1; i < names.size(); ++i)
-        std::swap(names[i], names[static_cast<std::size_t>(std::rand()) % (i + 1)]);
+    std::uint64_t state = seed;
+    auto next = [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    for(std::size_t i = names.size(); i > 1; --i) {
+        std::uint64_t const threshold = (0 - static_cast<std::uint64_t>(i)) % i;
+        std::uint64_t x = next();
+        while(x < threshold)
+            x = next();
+        std::swap(names[i - 1], names[static_cast<std::size_t>(x % i)]);
+    }
     return names;
 }
 
@@ -480,7 +494,7 @@ TEST_F(FrameworkRun, SeededRunsShuffleAfterCountingAndLogTheSeed)
 
     struct {
         char const* parameter;
-        unsigned srand_value;
+        unsigned seed;
         char const* message;
     } const cases[] = {
         {"7", 7, "Test cases order is shuffled using seed: 7\n"},
@@ -490,16 +504,17 @@ TEST_F(FrameworkRun, SeededRunsShuffleAfterCountingAndLogTheSeed)
     for(auto const& c : cases) {
         SCOPED_TRACE(c.parameter);
         set_parameters({std::string("--random=") + c.parameter});
-        std::srand(c.srand_value);
-        std::vector<std::string> const expected = shuffled(names);
+        std::vector<std::string> const expected = shuffled(names, c.seed);
 
         for(int walk = 0; walk < 2; ++walk) {
             g_events.clear();
             g_log_output.str("");
-            // Whatever the generator's state, the counting walk comes first
-            // and the real walk starts right after the seeding.
+            // Whatever std::rand's state, which the run leaves alone.
+            std::srand(static_cast<unsigned>(999 + walk));
+            int const next_draw = std::rand();
             std::srand(static_cast<unsigned>(999 + walk));
             framework::run(m);
+            EXPECT_EQ(std::rand(), next_draw);
             EXPECT_EQ(started_cases(), expected);
             EXPECT_EQ(g_log_output.str(), c.message);
             // The message is not an assertion.
@@ -521,8 +536,7 @@ TEST_F(FrameworkRun, SeededRunsShuffleAfterCountingAndLogTheSeed)
     EXPECT_GE(seed, before);
     EXPECT_LE(seed, after);
     EXPECT_EQ(text, prefix + std::to_string(seed) + "\n");
-    std::srand(seed);
-    EXPECT_EQ(started_cases(), shuffled(names));
+    EXPECT_EQ(started_cases(), shuffled(names, seed));
 
     // Seed 0: stored order and no message.
     set_parameters({});
@@ -533,7 +547,7 @@ TEST_F(FrameworkRun, SeededRunsShuffleAfterCountingAndLogTheSeed)
     EXPECT_EQ(g_log_output.str(), "");
 }
 
-TEST_F(FrameworkRun, NestedSeededRunSeedsAgain)
+TEST_F(FrameworkRun, NestedSeededRunDrawsItsOwnOrder)
 {
     std::vector<std::string> const names{"c_a", "c_b", "c_c", "c_d", "c_e"};
     std::vector<test_unit*> members;
@@ -547,8 +561,7 @@ TEST_F(FrameworkRun, NestedSeededRunSeedsAgain)
     set_parameters({"--random=42"});
     framework::run(make_suite("outer", {runner}));
 
-    std::srand(42);
-    EXPECT_EQ(started_cases(), shuffled(names));
+    EXPECT_EQ(started_cases(), shuffled(names, 42));
     EXPECT_EQ(g_events.front(), "test_start 1");
 }
 

@@ -272,27 +272,16 @@ test_unit* build(node const& n)
     return s;
 }
 
-// The walk as it must be: each suite shuffles a copy of its members when it
-// is entered (for i from 1 to n-1 swap element i with element rand() % (i+1)),
-// then walks them depth first.
-void expected_walk(node const& n, bool shuffled, std::vector<std::string>& out)
+// The walk in stored order, depth first.
+void expected_walk(node const& n, std::vector<std::string>& out)
 {
     if(n.is_case) {
         out.push_back(n.name);
         return;
     }
     out.push_back("start " + n.name);
-    std::vector<node const*> order;
     for(node const& child : n.children)
-        order.push_back(&child);
-    if(shuffled) {
-        for(std::size_t i = 1; i < order.size(); ++i) {
-            int const r = std::rand();
-            std::swap(order[i], order[static_cast<std::size_t>(r) % (i + 1)]);
-        }
-    }
-    for(node const* child : order)
-        expected_walk(*child, shuffled, out);
+        expected_walk(child, out);
     out.push_back("finish " + n.name);
 }
 
@@ -305,7 +294,7 @@ TEST(TraverseTestTree, StoredOrderWithSeedZero)
     set_seed_parameter("0");
     test_unit* root = build(sample_tree);
     std::vector<std::string> expected;
-    expected_walk(sample_tree, false, expected);
+    expected_walk(sample_tree, expected);
 
     std::srand(11);
     int const first_draw = std::rand();
@@ -323,69 +312,22 @@ TEST(TraverseTestTree, StoredOrderWithSeedZero)
     EXPECT_EQ(counter.m_count, 10u);
 }
 
-TEST(TraverseTestTree, SeededShuffleReplaysTheDraws)
+// A seed without a drawn order (no run drew it): the stored order, and
+// std::rand is left alone. The drawn order itself is tested with the
+// library's sources (random_order_test) and by whole programs.
+TEST(TraverseTestTree, SeedWithoutDrawnOrderWalksStoredOrder)
 {
     set_seed_parameter("7");
     test_unit* root = build(sample_tree);
-    test_suite const& root_suite = framework::get<test_suite>(root->p_id);
-    std::vector<test_unit_id> const stored = root_suite.members();
-
-    bool some_walk_shuffled = false;
-    for(unsigned seed : {1u, 7u, 12345u, 4000000000u}) {
-        std::vector<std::string> expected;
-        std::srand(seed);
-        expected_walk(sample_tree, true, expected);
-        int const next_draw = std::rand();
-
-        std::vector<std::string> stored_order;
-        expected_walk(sample_tree, false, stored_order);
-        some_walk_shuffled = some_walk_shuffled || expected != stored_order;
-
-        std::srand(seed);
-        recording_visitor v;
-        traverse_test_tree(root_suite, v);
-        EXPECT_EQ(v.events, expected) << "seed " << seed;
-        // The walk drew exactly as many numbers as the replay.
-        EXPECT_EQ(std::rand(), next_draw) << "seed " << seed;
-    }
-    EXPECT_TRUE(some_walk_shuffled);
-    EXPECT_EQ(root_suite.members(), stored);
-
-    // Every walk shuffles again: a second walk continues with the next draws.
+    std::vector<std::string> expected;
+    expected_walk(sample_tree, expected);
     std::srand(3);
-    std::vector<std::string> first, second;
-    expected_walk(sample_tree, true, first);
-    expected_walk(sample_tree, true, second);
+    int const first_draw = std::rand();
     std::srand(3);
-    recording_visitor v1, v2;
-    traverse_test_tree(*root, v1);
-    traverse_test_tree(*root, v2);
-    EXPECT_EQ(v1.events, first);
-    EXPECT_EQ(v2.events, second);
-}
-
-TEST(TraverseTestTree, DrawsOneNumberPerMemberAfterTheFirst)
-{
-    set_seed_parameter("5");
-    struct {
-        int members;
-        int draws;
-    } const cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 4}};
-    for(auto const& c : cases) {
-        test_suite* s = new test_suite("s");
-        for(int i = 0; i < c.members; ++i)
-            s->add(new_case("m"));
-        std::srand(99);
-        for(int i = 0; i < c.draws; ++i)
-            std::rand();
-        int const next = std::rand();
-
-        std::srand(99);
-        recording_visitor v;
-        traverse_test_tree(*s, v);
-        EXPECT_EQ(std::rand(), next) << c.members << " members";
-        EXPECT_EQ(v.events.size(), static_cast<std::size_t>(c.members) + 2);
-    }
+    recording_visitor v;
+    traverse_test_tree(*root, v);
+    EXPECT_EQ(v.events, expected);
+    EXPECT_EQ(std::rand(), first_draw);
 }
 
 TEST(TraverseTestTree, RefusedSuiteAndAbortedWalk)

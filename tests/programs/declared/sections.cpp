@@ -57,13 +57,13 @@ ORVEX_TEST(no_sections)
     ORVEX_CHECK(1 > 2);
 }
 
-// A skip ends the case: the sections after it do not run.
+// A skip ends its section only: the sections after it still run.
 ORVEX_TEST(skips_inside)
 {
     ORVEX_SECTION("first") {
         ORVEX_SKIP("not today");
     }
     ORVEX_SECTION("second") {
-        ORVEX_CHECK(false);
+        ORVEX_CHECK(true);
     }
 }

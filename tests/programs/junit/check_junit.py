@@ -179,6 +179,29 @@ def counts_by_report(path):
     return passed + failed + skipped, failed, skipped
 
 
+# What hostile_endings.cpp's case "ending" reported, as a reader gets it
+# back: the markup whole, the bytes XML cannot carry as \xHH, the tab kept.
+HOSTILE_LINE = re.compile(r"hostile_endings\.cpp\(\d+\): error: hostile <&\"'> \]\]> \\x01\\x1B tab\there$")
+HOSTILE_CHECKPOINT = re.compile(r"hostile_endings\.cpp\(\d+\): last checkpoint: checkpoint <&\"'> \]\]>$")
+FLOOD_LINE = re.compile(r"hostile_endings\.cpp\(\d+\): error: flood \d+ <&\"'> \]\]>$")
+ENDING_LINE = re.compile(r"(killed by signal \d+|the program exited) while the case ran$")
+
+
+def check_hostile(root):
+    cases = [c for s in root.findall("testsuite") for c in s.findall("testcase") if c.get("name") == "ending"]
+    if len(cases) != 1 or len(cases[0]) != 1:
+        fail("no single problem element for the case \"ending\"")
+    lines = (cases[0][0].text or "").split("\n")
+    if lines[-1] != "":
+        fail("the body does not end with a line break: %r" % lines[-1][-200:])
+    lines = lines[:-1]
+    if not lines or not HOSTILE_LINE.match(lines[0]):
+        fail("the first body line is %r" % (lines[:1],))
+    for line in lines[1:]:
+        if not (HOSTILE_CHECKPOINT.match(line) or FLOOD_LINE.match(line) or ENDING_LINE.match(line)):
+            fail("a body line is cut or garbled: %r" % line[:300])
+
+
 def normalise(text):
     text = re.sub(r' time="[0-9]+\.[0-9]{3}"', ' time="<TIME>"', text)
     text = re.sub(r' timestamp="[0-9T:-]+"', ' timestamp="<TIMESTAMP>"', text)
@@ -214,12 +237,14 @@ def main():
                         help="a text the program's standard error must hold")
     parser.add_argument("--stdout-contains", action="append", default=[],
                         help="a text the program's standard output (a file) must hold")
+    parser.add_argument("--hostile", action="store_true",
+                        help="the case \"ending\" of hostile_endings.cpp: its texts read back whole")
     parser.add_argument("args", nargs="*")
     args = parser.parse_args()
 
-    if not os.path.isdir(args.schemas):
-        print("SKIPPED: the JUnit schemas are not at %s" % args.schemas)
-        sys.exit(SKIP)
+    # Without the schemas every other check still runs; only the schemas'
+    # verdict is missing, and the test reports itself skipped for it.
+    have_schemas = os.path.isdir(args.schemas)
 
     work = args.work
     shutil.rmtree(work, ignore_errors=True)
@@ -276,10 +301,16 @@ def main():
         if r.returncode != 0:
             fail("the XML log does not parse:\n" + r.stderr)
 
-    xmllint(args.xmllint, os.path.join(args.schemas, "xunit-plugin-junit-10.xsd"), junit)
-    xmllint(args.xmllint, os.path.join(args.schemas, "windyroad-JUnit.xsd"), junit)
+    r = subprocess.run([args.xmllint, "--noout", junit], capture_output=True, text=True)
+    if r.returncode != 0:
+        fail("the JUnit file does not parse:\n" + r.stderr[-4000:])
     root = ET.parse(junit).getroot()
-    validate_surefire(args, root, work)
+    if have_schemas:
+        xmllint(args.xmllint, os.path.join(args.schemas, "xunit-plugin-junit-10.xsd"), junit)
+        xmllint(args.xmllint, os.path.join(args.schemas, "windyroad-JUnit.xsd"), junit)
+        validate_surefire(args, root, work)
+    if args.hostile:
+        check_hostile(root)
 
     counts = counts_of_elements(root)
     if args.counts and counts != [int(n) for n in args.counts.split(",")]:
@@ -289,7 +320,7 @@ def main():
         if [tests, failed, skipped] != [counts[0], counts[1] + counts[2], counts[3]]:
             fail("the report has %d cases, %d failed, %d skipped; the JUnit file %s" % (tests, failed, skipped, counts))
 
-    missing = []
+    missing = [] if have_schemas else ["the JUnit schemas (not at %s)" % args.schemas]
     by_parser = counts_by_junitparser(junit)
     if by_parser is None:
         missing.append("python3-junitparser")
@@ -312,7 +343,7 @@ def main():
             fail("the JUnit file differs from %s:\n%s" % (args.expected, "".join(list(diff)[:200])))
 
     if missing:
-        print("SKIPPED: not installed: %s (every other check passed)" % ", ".join(missing))
+        print("SKIPPED: missing: %s (every other check passed)" % ", ".join(missing))
         return SKIP
     return 0
 

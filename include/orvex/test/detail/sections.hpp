@@ -6,6 +6,7 @@
 #ifndef ORVEX_TEST_DETAIL_SECTIONS_HPP
 #define ORVEX_TEST_DETAIL_SECTIONS_HPP
 
+#include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/export.hpp>
 #include <orvex/test/detail/header_warnings.hpp>
 #include <orvex/test/detail/message_builder.hpp>
@@ -39,15 +40,22 @@ ORVEX_TEST_API void set_section_filter(section_filter filter);
 namespace test_tools {
 namespace tt_detail {
 
-// Whether this pass of the body runs the section; entering notifies the
-// observers.
-ORVEX_TEST_API bool enter_section(message_builder& name);
+// What a pass does at a section. section_known_skip decides from where the
+// section stands among its siblings alone, without its name, that this pass
+// passes over it (it is done, or a sibling ran in this pass): most of the
+// sections a pass meets, built without the cost of their names. Otherwise
+// enter_section decides by the name; entering notifies the observers.
+struct section_entry {
+    bool entered;
+};
+ORVEX_TEST_API bool section_known_skip(char const* file_name, std::size_t line_num);
+ORVEX_TEST_API section_entry enter_section(message_builder& name, char const* file_name, std::size_t line_num);
 ORVEX_TEST_API void leave_section(bool unwinding);
 
 class section_scope {
 public:
-    explicit section_scope(message_builder& name)
-        : m_entered(enter_section(name)), m_exceptions(uncaught_exception_count())
+    explicit section_scope(section_entry entry)
+        : m_entered(entry.entered), m_exceptions(entry.entered ? uncaught_exception_count() : 0)
     {}
     ~section_scope()
     {
@@ -71,8 +79,11 @@ private:
 ORVEX_TT_DESIGN_WARNINGS_ON
 
 #define ORVEX_TT_SECTION(id, name)                                                                                    \
-    if(::orvex::test_tools::tt_detail::section_scope const id{::orvex::test_tools::tt_detail::message_builder().ref() \
-                                                              << name})
+    if(::orvex::test_tools::tt_detail::section_scope const id{                                                        \
+           ::orvex::test_tools::tt_detail::section_known_skip(ORVEX_TT_FILE, __LINE__)                                \
+               ? ::orvex::test_tools::tt_detail::section_entry{false}                                                 \
+               : ::orvex::test_tools::tt_detail::enter_section(                                                       \
+                   ::orvex::test_tools::tt_detail::message_builder().ref() << name, ORVEX_TT_FILE, __LINE__)})
 #define ORVEX_SECTION(name) ORVEX_TT_SECTION(ORVEX_TT_UNIQUE(orvex_tt_section_), name)
 
 #endif

@@ -20,6 +20,18 @@ namespace unit_test {
 ORVEX_TEST_API void print_escaped(std::ostream& where_to, const_string value);
 ORVEX_TEST_API void print_escaped(std::ostream& where_to, std::string const& value);
 
+// The same for an attribute's value, with tab, newline and carriage return
+// as character references: a reader normalises them to spaces otherwise.
+ORVEX_TEST_API void print_escaped_attribute(std::ostream& where_to, const_string value);
+ORVEX_TEST_API void print_escaped_attribute(std::ostream& where_to, std::string const& value);
+
+// Any other value (numbers, the library's own C strings) is written as it is.
+template<typename T>
+inline void print_escaped_attribute(std::ostream& where_to, T const& value)
+{
+    where_to << value;
+}
+
 // Any other value (string literals, numbers) is written as it is: the
 // library hands these only texts of its own.
 template<typename T>
@@ -39,7 +51,7 @@ template<typename T>
 inline std::ostream& operator<<(custom_printer<attr_value> const& p, T const& value)
 {
     *p << "=\"";
-    print_escaped(*p, value);
+    print_escaped_attribute(*p, value);
     *p << '"';
     return *p;
 }

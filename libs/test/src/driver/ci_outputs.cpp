@@ -6,6 +6,7 @@
 #include "junit/junit_names.hpp"
 #include "junit/junit_writer.hpp"
 #include "log/log_listener.hpp"
+#include "output_paths/output_paths.hpp"
 #include "sinks/output_sink.hpp"
 #include "terminal/colour.hpp"
 
@@ -56,6 +57,17 @@ void set_up_outputs(char const* program)
 {
     outputs& o = s_outputs();
 
+    // Bazel names the file in XML_OUTPUT_FILE; the parameter wins.
+    std::string junit_path(runtime_config::junit_file().begin(), runtime_config::junit_file().size());
+    if(junit_path.empty()) {
+        if(char const* bazel = std::getenv("XML_OUTPUT_FILE"))
+            junit_path = bazel;
+    }
+    // Before any file is opened: outputs that would replace one another.
+    output_paths::refuse_shared_files(
+        std::string(runtime_config::log_sink().begin(), runtime_config::log_sink().size()),
+        std::string(runtime_config::report_sink().begin(), runtime_config::report_sink().size()), junit_path);
+
     o.log_sink.open(runtime_config::log_sink(), std::cout, "log sink", nullptr);
     o.report_sink.open(runtime_config::report_sink(), std::cerr, "report sink", &o.log_sink);
     if(!runtime_config::log_sink().is_empty())
@@ -72,12 +84,6 @@ void set_up_outputs(char const* program)
     terminal::enable_report_colour(
         plain_report && terminal::colour_wanted(runtime_config::color_output(), o.report_sink.is_terminal()));
 
-    // Bazel names the file in XML_OUTPUT_FILE; the parameter wins.
-    std::string junit_path(runtime_config::junit_file().begin(), runtime_config::junit_file().size());
-    if(junit_path.empty()) {
-        if(char const* bazel = std::getenv("XML_OUTPUT_FILE"))
-            junit_path = bazel;
-    }
     // Registered observers stay registered: a second initialisation keeps
     // the first writer.
     if(!junit_path.empty() && !o.junit) {

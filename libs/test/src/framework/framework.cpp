@@ -18,6 +18,7 @@
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
 #include "threads/thread_checks.hpp"
+#include "tree/walk_order.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -545,12 +546,12 @@ void run(test_unit_id id, bool continue_test)
     case 1: {
         unsigned const seed = static_cast<unsigned>(std::time(nullptr));
         log_seed(seed);
-        std::srand(seed);
+        ut_detail::draw_walk_order(id, seed);
         break;
     }
     default:
         log_seed(runtime_config::random_seed());
-        std::srand(static_cast<unsigned>(runtime_config::random_seed()));
+        ut_detail::draw_walk_order(id, runtime_config::random_seed());
     }
 
     // A critical error abandons this run only; the run that called this

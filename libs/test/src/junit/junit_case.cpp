@@ -14,19 +14,7 @@ namespace junit {
 
 void write_attribute_text(std::ostream& output, std::string const& text)
 {
-    std::string::size_type from = 0;
-    for(std::string::size_type i = 0; i < text.size(); ++i) {
-        char const* reference = text[i] == '\n'   ? "&#10;"
-                                : text[i] == '\r' ? "&#13;"
-                                : text[i] == '\t' ? "&#9;"
-                                                  : nullptr;
-        if(!reference)
-            continue;
-        print_escaped(output, const_string(text.data() + from, i - from));
-        output << reference;
-        from = i + 1;
-    }
-    print_escaped(output, const_string(text.data() + from, text.size() - from));
+    print_escaped_attribute(output, text);
 }
 
 std::string problem_lines(std::vector<case_problem> const& problems)
@@ -37,6 +25,13 @@ std::string problem_lines(std::vector<case_problem> const& problems)
         lines += '\n';
     }
     return lines;
+}
+
+std::string body_text(std::string const& text)
+{
+    std::ostringstream out;
+    print_escaped(out, text);
+    return out.str();
 }
 
 std::string case_element(std::string const& ids, case_record const& record, case_outcome& outcome)

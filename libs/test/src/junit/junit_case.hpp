@@ -43,6 +43,9 @@ struct case_record {
 // The body lines of the problems: each problem's line and a newline.
 std::string problem_lines(std::vector<case_problem> const& problems);
 
+// Text as an element's content holds it: escaped.
+std::string body_text(std::string const& text);
+
 // The whole testcase element; ids are its classname and name attributes as
 // written (` classname="..." name="..."`). A case with problems gets one
 // element: an error when any problem is one, with the first error's text as

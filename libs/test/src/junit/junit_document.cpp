@@ -9,8 +9,11 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include <atomic>
+#include <ctime>
 #include <map>
 #include <sstream>
+
+#include <pthread.h>
 
 namespace orvex {
 namespace unit_test {
@@ -25,12 +28,52 @@ std::string escaped_attribute(std::string const& text)
     return out.str();
 }
 
+char const suite_end[] = "    <system-out/>\n    <system-err/>\n  </testsuite>\n";
+
 void put_signal(fd_writer& out, int sig)
 {
     out.put_unsigned(static_cast<std::uint64_t>(sig));
 }
 
+void nap()
+{
+    struct timespec const millisecond = {0, 1000000};
+    ::nanosleep(&millisecond, nullptr);
+}
+
 } // namespace
+
+// Marks a change of what emit reads. Once frozen, a change never starts:
+// the thread waits for the end of the process.
+class junit_document::change_scope {
+public:
+    explicit change_scope(junit_document const& document) : m_document(document)
+    {
+        for(;;) {
+            m_document.m_changer.store(pthread_self());
+            m_document.m_changing.store(true);
+            if(!m_document.m_frozen.load())
+                return;
+            m_document.m_changing.store(false);
+            nap();
+        }
+    }
+    ~change_scope() { m_document.m_changing.store(false); }
+    change_scope(change_scope const&) = delete;
+    change_scope& operator=(change_scope const&) = delete;
+
+private:
+    junit_document const& m_document;
+};
+
+void junit_document::freeze() const
+{
+    m_frozen.store(true);
+    // A change on this thread is the one the handler interrupted: what emit
+    // reads is complete, the change writes elsewhere.
+    while(m_changing.load() && !pthread_equal(m_changer.load(), pthread_self()))
+        nap();
+}
 
 void junit_document::build(test_suite const& master, std::string const& program, std::string const& suite_attributes)
 {
@@ -75,6 +118,7 @@ std::size_t junit_document::next_slot_of(test_unit_id id) const
 
 void junit_document::start(std::size_t slot, std::uint64_t now_microseconds)
 {
+    change_scope const changing(*this);
     m_running_problems_index = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     m_running_problems[0].clear();
@@ -90,6 +134,7 @@ void junit_document::start(std::size_t slot, std::uint64_t now_microseconds)
 
 void junit_document::finish(std::size_t slot, std::string const& element, case_outcome outcome, std::uint64_t elapsed)
 {
+    change_scope const changing(*this);
     case_slot& c = m_cases[slot];
     c.element = element;
     c.elapsed_microseconds = elapsed;
@@ -102,6 +147,7 @@ void junit_document::finish(std::size_t slot, std::string const& element, case_o
 
 void junit_document::add_running_problem_line(std::string const& line)
 {
+    change_scope const changing(*this);
     std::sig_atomic_t const next = 1 - m_running_problems_index;
     m_running_problems[next] += m_last_problem_line;
     m_running_problems[next] += line;
@@ -112,6 +158,7 @@ void junit_document::add_running_problem_line(std::string const& line)
 
 void junit_document::set_running_checkpoint(std::string const& line)
 {
+    change_scope const changing(*this);
     std::sig_atomic_t const next = 1 - m_running_checkpoint_index;
     m_running_checkpoint[next] = line;
     std::atomic_signal_fence(std::memory_order_seq_cst);
@@ -184,6 +231,30 @@ void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending co
     out.put("\n</error></testcase>\n");
 }
 
+void junit_document::emit_suite_start(fd_writer& out, suite_slot const& s, suite_counts const& counts,
+                                      std::uint64_t id) const
+{
+    out.put("  <testsuite name=\"");
+    out.put(s.name);
+    out.put("\" tests=\"");
+    out.put_unsigned(counts.tests);
+    out.put("\" failures=\"");
+    out.put_unsigned(counts.failures);
+    out.put("\" errors=\"");
+    out.put_unsigned(counts.errors);
+    out.put("\" skipped=\"");
+    out.put_unsigned(counts.skipped);
+    out.put("\" time=\"");
+    out.put_seconds(counts.microseconds);
+    out.put("\"");
+    out.put(m_suite_attributes);
+    out.put(" package=\"");
+    out.put(s.name);
+    out.put("\" id=\"");
+    out.put_unsigned(id);
+    out.put("\">\n    <properties/>\n");
+}
+
 void junit_document::emit(fd_writer& out, run_ending const& ending) const
 {
     out.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites>\n");
@@ -212,30 +283,19 @@ void junit_document::emit(fd_writer& out, run_ending const& ending) const
         if(tests == 0)
             continue;
 
-        out.put("  <testsuite name=\"");
-        out.put(s.name);
-        out.put("\" tests=\"");
-        out.put_unsigned(tests);
-        out.put("\" failures=\"");
-        out.put_unsigned(failures);
-        out.put("\" errors=\"");
-        out.put_unsigned(errors);
-        out.put("\" skipped=\"");
-        out.put_unsigned(skipped);
-        out.put("\" time=\"");
-        out.put_seconds(microseconds);
-        out.put("\"");
-        out.put(m_suite_attributes);
-        out.put(" package=\"");
-        out.put(s.name);
-        out.put("\" id=\"");
-        out.put_unsigned(id++);
-        out.put("\">\n    <properties/>\n");
+        suite_counts const counts = {tests, failures, errors, skipped, microseconds};
+        emit_suite_start(out, s, counts, id++);
         for(std::size_t index : s.cases) {
             if(shown(m_cases[index], ending))
                 emit_case(out, m_cases[index], ending, now);
         }
-        out.put("    <system-out/>\n    <system-err/>\n  </testsuite>\n");
+        out.put(suite_end);
+    }
+    // A run with no case still holds one testsuite, the program's: a file
+    // with none breaks readers.
+    if(id == 0 && !m_suites.empty()) {
+        emit_suite_start(out, m_suites.front(), suite_counts(), 0);
+        out.put(suite_end);
     }
     out.put("</testsuites>\n");
 }

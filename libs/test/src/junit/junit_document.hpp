@@ -10,11 +10,14 @@
 
 #include "junit/junit_case.hpp"
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <pthread.h>
 
 namespace orvex {
 namespace unit_test {
@@ -54,6 +57,12 @@ public:
     // The whole file. Async-signal-safe.
     void emit(fd_writer& out, run_ending const& ending) const;
 
+    // Before an emission at an ending that another thread may have caused
+    // (a signal handler or exit() on any thread): waits until a change that
+    // another thread is making is complete, and from then on every change
+    // waits forever, as the process is ending. Async-signal-safe.
+    void freeze() const;
+
 private:
     enum { pending_state, running_state, finished_state };
 
@@ -72,8 +81,15 @@ private:
         std::vector<std::size_t> cases;
     };
 
+    class change_scope;
+
+    struct suite_counts {
+        std::uint64_t tests = 0, failures = 0, errors = 0, skipped = 0, microseconds = 0;
+    };
+
     void add_suite(test_suite const& suite, std::string const& path);
     bool shown(case_slot const& c, run_ending const& ending) const;
+    void emit_suite_start(fd_writer& out, suite_slot const& s, suite_counts const& counts, std::uint64_t id) const;
     void emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const;
 
     std::vector<suite_slot> m_suites;
@@ -89,6 +105,11 @@ private:
     volatile std::sig_atomic_t m_running_checkpoint_index = 0;
     volatile std::sig_atomic_t m_running_problems_index = 0;
     volatile std::sig_atomic_t m_running_slot = -1;
+    // Whether a thread changes the document now, which one, and whether it
+    // is frozen: a handler on one thread reads what another thread writes.
+    mutable std::atomic<bool> m_changing{false};
+    mutable std::atomic<pthread_t> m_changer{};
+    mutable std::atomic<bool> m_frozen{false};
 };
 
 } // namespace junit

@@ -244,7 +244,7 @@ void junit_writer::checkpoint_set(log_checkpoint_data const& checkpoint)
     if(!checkpoint.m_message.empty())
         m_checkpoint_line = checkpoint.m_file + '(' + std::to_string(checkpoint.m_line)
                             + "): last checkpoint: " + checkpoint.m_message;
-    m_document.set_running_checkpoint(m_checkpoint_line);
+    m_document.set_running_checkpoint(body_text(m_checkpoint_line));
 }
 
 void junit_writer::exception_logged(execution_exception const& ex, const_string notes)
@@ -267,7 +267,9 @@ void junit_writer::exception_logged(execution_exception const& ex, const_string 
 void junit_writer::add_problem(case_problem const& problem)
 {
     m_record.problems.push_back(problem);
-    m_document.add_running_problem_line(problem.line + '\n');
+    // Escaped now, as the element at the case's end escapes it: a handler
+    // writes it as it is.
+    m_document.add_running_problem_line(body_text(problem.line + '\n'));
 }
 
 bool junit_writer::write(run_ending const& ending, bool emergency) const
@@ -285,11 +287,13 @@ bool junit_writer::write(run_ending const& ending, bool emergency) const
 
 void junit_writer::write_after_signal(int signal_number) const
 {
+    m_document.freeze();
     write(run_ending{run_ending::signal, signal_number}, true);
 }
 
 void junit_writer::write_at_exit() const
 {
+    m_document.freeze();
     write(run_ending{run_ending::exit_call, 0}, false);
 }
 

@@ -105,12 +105,16 @@ void compiler_log_formatter::test_unit_skipped(std::ostream& output, test_unit c
 
 void compiler_log_formatter::section_start(std::ostream& output, const_string name)
 {
-    output << "Entering section \"" << name << '"' << std::endl;
+    output << "Entering section \"";
+    print_without_controls(output, name);
+    output << '"' << std::endl;
 }
 
 void compiler_log_formatter::section_finish(std::ostream& output, const_string name)
 {
-    output << "Leaving section \"" << name << '"' << std::endl;
+    output << "Leaving section \"";
+    print_without_controls(output, name);
+    output << '"' << std::endl;
 }
 
 void compiler_log_formatter::log_exception(std::ostream& output, log_checkpoint_data const& checkpoint_data,

@@ -267,7 +267,13 @@ void results_collector_t::test_unit_skipped(test_unit const& tu)
 
 void results_collector_t::test_unit_aborted(test_unit const& tu)
 {
-    s_rc_impl().record(tu.p_id).p_aborted.set(true);
+    test_results& tr = s_rc_impl().record(tu.p_id);
+    tr.p_aborted.set(true);
+    // An exception after a skip (in another section): the case failed.
+    if(tu.p_type == tut_case && tr.p_skipped) {
+        tr.p_skipped.set(false);
+        s_rc_impl().m_skip_reasons.erase(tu.p_id);
+    }
 }
 
 void results_collector_t::assertion_result(bool passed)
@@ -286,6 +292,12 @@ void results_collector_t::assertion_result(bool passed)
 
     if(tr.p_assertions_failed.get() == 1)
         first_failed_assertion();
+    // A failure after a skip (in another section of the case) makes the
+    // case failed, as a failure before it keeps it so.
+    if(!passed && tr.p_skipped && tr.p_assertions_failed.get() > tr.p_expected_failures.get()) {
+        tr.p_skipped.set(false);
+        s_rc_impl().m_skip_reasons.erase(id);
+    }
 }
 
 void results_collector_t::exception_caught(execution_exception const&)

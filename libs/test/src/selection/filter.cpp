@@ -2,6 +2,7 @@
 #include "selection/filter.hpp"
 
 #include "parameters/usage_error.hpp"
+#include "text/byte_escape.hpp"
 
 #include <cstring>
 
@@ -20,7 +21,8 @@ bool is_special(char c)
 
 [[noreturn]] void malformed(std::string const& text, std::size_t at, char const* why)
 {
-    throw usage_error("the filter \"" + text + "\" is malformed at character " + std::to_string(at + 1) + ": " + why);
+    throw usage_error("the filter \"" + without_controls(text) + "\" is malformed at character "
+                      + std::to_string(at + 1) + ": " + why);
 }
 
 } // namespace

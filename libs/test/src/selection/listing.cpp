@@ -50,20 +50,10 @@ void write_list(std::ostream& out, char const* title, std::vector<std::string> c
     out << ']';
 }
 
-// An attribute value: tab, newline and carriage return as character
-// references, which XML keeps in attributes; the rest as the log escapes it.
 void write_attribute(std::ostream& out, char const* name, std::string const& value)
 {
     out << ' ' << name << "=\"";
-    std::size_t from = 0;
-    for(std::size_t i = 0; i <= value.size(); ++i) {
-        if(i < value.size() && value[i] != '\t' && value[i] != '\n' && value[i] != '\r')
-            continue;
-        print_escaped(out, value.substr(from, i - from));
-        if(i < value.size())
-            out << "&#" << static_cast<int>(value[i]) << ';';
-        from = i + 1;
-    }
+    print_escaped_attribute(out, value);
     out << '"';
 }
 

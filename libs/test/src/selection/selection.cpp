@@ -112,8 +112,8 @@ void select_units(test_suite const& master, int argc, char* argv[])
     tree_index const tree(master);
     unit_selection selection(tree, f);
     if(!f.m_terms.empty() && selection.selected_cases() == 0) {
-        std::string message
-            = "the filter \"" + text + "\"" + (from_bridge ? " (TESTBRIDGE_TEST_ONLY)" : "") + " selects no test case";
+        std::string message = "the filter \"" + without_controls(text) + "\""
+                              + (from_bridge ? " (TESTBRIDGE_TEST_ONLY)" : "") + " selects no test case";
         if(std::size_t const disabled = selection.left_disabled_cases())
             message += "; it reaches " + std::to_string(disabled)
                        + (disabled == 1 ? " disabled test case, which runs only when a term names it"

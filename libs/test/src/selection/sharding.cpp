@@ -2,6 +2,7 @@
 #include "selection/sharding.hpp"
 
 #include "parameters/usage_error.hpp"
+#include "text/byte_escape.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,18 +18,40 @@ namespace ut_detail {
 
 namespace {
 
-// A plain decimal number, digits only, that fits; false otherwise.
-bool read_number(std::string const& text, std::size_t& value)
+enum number_reading { number_read, not_a_number, number_too_large };
+
+// A plain decimal number, digits only, that fits std::size_t.
+number_reading read_number(std::string const& text, std::size_t& value)
 {
-    if(text.empty() || text.size() > 9)
-        return false;
+    if(text.empty())
+        return not_a_number;
+    std::size_t const largest = static_cast<std::size_t>(-1);
+    bool too_large = false;
     value = 0;
     for(char c : text) {
         if(c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<std::size_t>(c - '0');
+            return not_a_number;
+        std::size_t const digit = static_cast<std::size_t>(c - '0');
+        if(value > (largest - digit) / 10)
+            too_large = true;
+        else
+            value = value * 10 + digit;
     }
-    return true;
+    return too_large ? number_too_large : number_read;
+}
+
+// Both numbers read, and the index below the count; throws usage_error
+// with what is wrong, what introducing it.
+void read_shard(std::string const& index_text, std::string const& count_text, shard& found, std::string const& what,
+                char const* expected)
+{
+    number_reading const index = read_number(index_text, found.m_index);
+    number_reading const count = read_number(count_text, found.m_count);
+    if(index == number_too_large || count == number_too_large)
+        throw usage_error(what + " holds a number larger than " + std::to_string(static_cast<std::size_t>(-1))
+                          + ", the largest shard number");
+    if(index != number_read || count != number_read || found.m_count == 0 || found.m_index >= found.m_count)
+        throw usage_error(what + expected);
 }
 
 } // namespace
@@ -37,11 +60,11 @@ bool find_shard(std::string const& shard_parameter, shard& found)
 {
     if(!shard_parameter.empty()) {
         std::size_t const slash = shard_parameter.find('/');
-        if(slash == std::string::npos || !read_number(shard_parameter.substr(0, slash), found.m_index)
-           || !read_number(shard_parameter.substr(slash + 1), found.m_count) || found.m_count == 0
-           || found.m_index >= found.m_count)
-            throw usage_error("--shard=" + shard_parameter
-                              + " is not INDEX/COUNT with 0 <= INDEX < COUNT (for example 0/3)");
+        std::string const what = "--shard=" + without_controls(shard_parameter);
+        char const* const expected = " is not INDEX/COUNT with 0 <= INDEX < COUNT (for example 0/3)";
+        if(slash == std::string::npos)
+            throw usage_error(what + expected);
+        read_shard(shard_parameter.substr(0, slash), shard_parameter.substr(slash + 1), found, what, expected);
         return true;
     }
 
@@ -51,10 +74,10 @@ bool find_shard(std::string const& shard_parameter, shard& found)
         return false;
     std::string const total_text = total ? total : "";
     std::string const index_text = index ? index : "";
-    if(!read_number(total_text, found.m_count) || !read_number(index_text, found.m_index) || found.m_count == 0
-       || found.m_index >= found.m_count)
-        throw usage_error("TEST_SHARD_INDEX=" + index_text + " and TEST_TOTAL_SHARDS=" + total_text
-                          + " are not a shard: two numbers with 0 <= TEST_SHARD_INDEX < TEST_TOTAL_SHARDS");
+    read_shard(index_text, total_text, found,
+               "TEST_SHARD_INDEX=" + without_controls(index_text)
+                   + " and TEST_TOTAL_SHARDS=" + without_controls(total_text),
+               " are not a shard: two numbers with 0 <= TEST_SHARD_INDEX < TEST_TOTAL_SHARDS");
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Output sinks: the standard streams or a file.
 #include "sinks/output_sink.hpp"
 
+#include "output_paths/output_paths.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -33,7 +35,7 @@ void output_sink::open(const_string name, std::ostream& default_stream, char con
     }
 
     m_path.assign(name.begin(), name.size());
-    if(same_file_as && same_file_as->m_path == m_path) {
+    if(same_file_as && !same_file_as->m_path.empty() && output_paths::same_file(same_file_as->m_path, m_path)) {
         m_stream = same_file_as->m_stream;
         m_terminal = same_file_as->m_terminal;
         return;

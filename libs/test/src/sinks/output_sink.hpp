@@ -17,8 +17,8 @@ class output_sink {
 public:
     // name is "stdout", "stderr" or a path; empty means the default stream.
     // A file that cannot be opened throws std::logic_error naming what (the
-    // parameter) and the path. A sink may share the file of another one
-    // opened on the same path.
+    // parameter) and the path. A sink shares the file of another one opened
+    // on the same file, however its name is spelled.
     void open(const_string name, std::ostream& default_stream, char const* what, output_sink const* same_file_as);
 
     std::ostream& stream() const { return *m_stream; }

@@ -1,5 +1,6 @@
 // A test case that skips itself: a message entry with its reason, the
-// observers told, and the case ended the way a failed REQUIRE ends it.
+// observers told, and the case (or the section it is in) ended the way a
+// failed REQUIRE ends it.
 #include <orvex/test/detail/run_time_skip.hpp>
 
 #include "sections/section_tracker.hpp"
@@ -27,7 +28,10 @@ void skip_test_case(message_builder& reason, char const* file_name, std::size_t 
                              << "\" is skipped" << unit_test::const_string(text.empty() ? "" : ": ")
                              << unit_test::const_string(text) << log::end();
     unit_test::framework::test_case_skipped(text);
-    stop_section_run();
+    // Outside the sections the case ends; inside one, that section ends as
+    // a failed REQUIRE ends it, and its siblings still run.
+    if(unit_test::section_depth() == 0)
+        stop_section_run();
     throw execution_aborted();
 }
 

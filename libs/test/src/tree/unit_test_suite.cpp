@@ -5,12 +5,16 @@
 #include <orvex/test/framework.hpp>
 
 #include "framework/framework_detail.hpp"
+#include "random/seeded_generator.hpp"
 #include "tree/unit_outcome.hpp"
 #include "tree/walk_filter.hpp"
+#include "tree/walk_order.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace orvex {
@@ -130,13 +134,49 @@ void walk_members(std::vector<test_unit_id> const& members, test_tree_visitor& V
         traverse_test_tree(id, V);
 }
 
-// The members a walk visits: all of them, or those a selection keeps.
-std::vector<test_unit_id> const& walked_members(std::vector<test_unit_id> const& members,
-                                                std::vector<test_unit_id>& kept)
+struct drawn_order {
+    unsigned seed;
+    std::vector<test_unit_id> members;
+};
+
+std::unordered_map<test_unit_id, drawn_order>& s_drawn_orders()
 {
-    if(!ut_detail::selection_in_force())
-        return members;
-    for(test_unit_id id : members) {
+    static std::unordered_map<test_unit_id, drawn_order> the_orders;
+    return the_orders;
+}
+
+void draw_suite_order(test_suite const& suite, unsigned seed, ut_detail::seeded_generator& generator)
+{
+    drawn_order& order = s_drawn_orders()[suite.p_id];
+    order.seed = seed;
+    order.members = suite.members();
+    generator.shuffle(order.members);
+    for(test_unit_id id : suite.members()) {
+        if(test_id_2_unit_type(id) == tut_suite)
+            draw_suite_order(framework::get<test_suite>(id), seed, generator);
+    }
+}
+
+// The members a walk visits: all of them, or those a selection keeps, in
+// the order of the run. A suite whose members changed since the draw is
+// walked in its stored order. In a shuffled run the result is a copy in
+// kept, since a run inside this walk may draw the orders again.
+std::vector<test_unit_id> const& walked_members(test_suite const& suite, std::vector<test_unit_id>& kept)
+{
+    std::vector<test_unit_id> const* members = &suite.members();
+    bool const shuffled = runtime_config::random_seed() != 0;
+    if(shuffled) {
+        auto const drawn = s_drawn_orders().find(suite.p_id);
+        if(drawn != s_drawn_orders().end() && drawn->second.members.size() == members->size())
+            members = &drawn->second.members;
+    }
+    if(!ut_detail::selection_in_force()) {
+        if(!shuffled)
+            return *members;
+        kept = *members;
+        return kept;
+    }
+    for(test_unit_id id : *members) {
         if(ut_detail::is_selected(id))
             kept.push_back(id);
     }
@@ -145,6 +185,21 @@ std::vector<test_unit_id> const& walked_members(std::vector<test_unit_id> const&
 
 } // namespace
 
+namespace ut_detail {
+
+void draw_walk_order(test_unit_id root, unsigned seed)
+{
+    if(test_id_2_unit_type(root) != tut_suite)
+        return;
+    auto const drawn = s_drawn_orders().find(root);
+    if(drawn != s_drawn_orders().end() && drawn->second.seed == seed)
+        return;
+    seeded_generator generator(seed);
+    draw_suite_order(framework::get<test_suite>(root), seed, generator);
+}
+
+} // namespace ut_detail
+
 void traverse_test_tree(test_suite const& suite, test_tree_visitor& V)
 {
     if(!V.test_suite_start(suite))
@@ -152,18 +207,7 @@ void traverse_test_tree(test_suite const& suite, test_tree_visitor& V)
 
     try {
         std::vector<test_unit_id> kept;
-        std::vector<test_unit_id> const& walked = walked_members(suite.members(), kept);
-        if(runtime_config::random_seed() == 0) {
-            walk_members(walked, V);
-        } else {
-            // Every walk shuffles its own copy; the stored order never changes.
-            std::vector<test_unit_id> members(walked);
-            for(std::size_t i = 1; i < members.size(); ++i) {
-                std::size_t const r = static_cast<std::size_t>(std::rand()) % (i + 1);
-                std::swap(members[i], members[r]);
-            }
-            walk_members(members, V);
-        }
+        walk_members(walked_members(suite, kept), V);
     } catch(test_aborted const&) {
         V.test_suite_finish(suite);
         throw;

@@ -81,5 +81,24 @@ void print_escaped(std::ostream& where_to, std::string const& value)
     print_escaped(where_to, const_string(value));
 }
 
+void print_escaped_attribute(std::ostream& where_to, const_string value)
+{
+    char const* from = value.begin();
+    for(char const* p = value.begin(); p != value.end(); ++p) {
+        char const* const reference = *p == '\n' ? "&#10;" : *p == '\r' ? "&#13;" : *p == '\t' ? "&#9;" : nullptr;
+        if(!reference)
+            continue;
+        print_escaped(where_to, const_string(from, p));
+        where_to << reference;
+        from = p + 1;
+    }
+    print_escaped(where_to, const_string(from, value.end()));
+}
+
+void print_escaped_attribute(std::ostream& where_to, std::string const& value)
+{
+    print_escaped_attribute(where_to, const_string(value));
+}
+
 } // namespace unit_test
 } // namespace orvex
