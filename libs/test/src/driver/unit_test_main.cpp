@@ -10,6 +10,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "driver/ci_outputs.hpp"
+#include "framework/framework_detail.hpp"
 #include "driver/run_assembly.hpp"
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
@@ -52,6 +53,17 @@ bool named_cases_skipped()
     });
 }
 
+// A failed run in a shuffled order names its seed, whatever the log and
+// the report show, so that the same order can be run again.
+void tell_replay_seed()
+{
+    unsigned const seed = ut_detail::shuffle_seed();
+    if(seed == 0 || results_collector.results(framework::master_test_suite().p_id).passed())
+        return;
+    ut_detail::own_stderr() << "Orvex.Test: the test cases ran in an order shuffled with the seed " << seed
+                            << "; rerun with --random=" << seed << " for the same order" << std::endl;
+}
+
 // A mistake in how the program was started: said before anything runs.
 int usage_failure(std::exception const& ex)
 {
@@ -70,6 +82,7 @@ ORVEX_TEST_API int main(int argc, char* argv[])
         ut_detail::run_selected_tree();
         ut_detail::restore_standard_buffers();
         results_reporter::make_report();
+        tell_replay_seed();
 
         int outcome = runtime_config::no_result_code()
                           ? orvex::exit_success

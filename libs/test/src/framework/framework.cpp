@@ -285,6 +285,8 @@ public:
     // stopped it.
     unsigned m_failed_cases = 0;
     bool m_stopped = false;
+    // The seed the last run was shuffled with; 0 when it was not.
+    unsigned m_seed = 0;
 };
 
 bool framework_impl::s_in_forked_child = false;
@@ -537,21 +539,18 @@ void run(test_unit_id id, bool continue_test)
     run_depth_guard const depth(impl);
     impl.m_test_in_progress = true;
 
+    // The seed of a shuffled run, known before test_start so that the
+    // observers can keep it (the JUnit file's properties, the replay hint).
+    unsigned const seed = runtime_config::random_seed() == 1 ? static_cast<unsigned>(std::time(nullptr))
+                                                             : runtime_config::random_seed();
+    impl.m_seed = seed;
+
     if(call_start_finish)
         impl.notify([&](test_observer& to) { to.test_start(tcc.m_count); });
 
-    switch(runtime_config::random_seed()) {
-    case 0:
-        break;
-    case 1: {
-        unsigned const seed = static_cast<unsigned>(std::time(nullptr));
+    if(seed != 0) {
         log_seed(seed);
         ut_detail::draw_walk_order(id, seed);
-        break;
-    }
-    default:
-        log_seed(runtime_config::random_seed());
-        ut_detail::draw_walk_order(id, runtime_config::random_seed());
     }
 
     // A critical error abandons this run only; the run that called this
@@ -671,6 +670,11 @@ bool is_running(test_unit_id id)
 bool run_abandoned()
 {
     return s_framework_impl().m_abandoned;
+}
+
+unsigned shuffle_seed()
+{
+    return s_framework_impl().m_seed;
 }
 
 bool run_stopped()

@@ -58,6 +58,10 @@ bool is_running(test_unit_id id);
 // from then on were not started for that reason.
 bool run_abandoned();
 
+// The seed the run's order was shuffled with (the clock's for --random=1),
+// known from test_start on; 0 for a run in stored order.
+unsigned shuffle_seed();
+
 // Whether --abort_after stopped the run: the units it skips from then on
 // were not started for that reason, which run_stop_reason() says
 // ("the run stopped after 2 failed test cases").

@@ -75,11 +75,13 @@ void junit_document::freeze() const
         nap();
 }
 
-void junit_document::build(test_suite const& master, std::string const& program, std::string const& suite_attributes)
+void junit_document::build(test_suite const& master, std::string const& program, std::string const& suite_attributes,
+                           std::string const& properties)
 {
     m_suites.clear();
     m_cases.clear();
     m_suite_attributes = suite_attributes;
+    m_properties = properties;
     add_suite(master, program);
 }
 
@@ -252,7 +254,8 @@ void junit_document::emit_suite_start(fd_writer& out, suite_slot const& s, suite
     out.put(s.name);
     out.put("\" id=\"");
     out.put_unsigned(id);
-    out.put("\">\n    <properties/>\n");
+    out.put("\">\n");
+    out.put(m_properties);
 }
 
 void junit_document::emit(fd_writer& out, run_ending const& ending) const

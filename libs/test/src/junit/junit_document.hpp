@@ -40,7 +40,9 @@ public:
 
     // Lays out the tree under master; program stands for the master suite.
     // suite_attributes follow the counts of every testsuite.
-    void build(test_suite const& master, std::string const& program, std::string const& suite_attributes);
+    // `properties`: the properties element of every testsuite, as written.
+    void build(test_suite const& master, std::string const& program, std::string const& suite_attributes,
+               std::string const& properties);
 
     // The slot of the first occurrence of this case that has not started.
     std::size_t next_slot_of(test_unit_id id) const;
@@ -95,6 +97,7 @@ private:
     std::vector<suite_slot> m_suites;
     std::vector<case_slot> m_cases;
     std::string m_suite_attributes;
+    std::string m_properties;
     // The running case's problem lines, kept twice: a new line goes to the
     // copy that is not read, which also takes the line it lacked, then the
     // index turns to it. A signal handler reads a complete text.

@@ -41,6 +41,17 @@ void save_at_last_chance(int signal_number)
 
 // The attributes every testsuite has after its counts: when the run started
 // (UTC, to the second) and on which host.
+// The properties of each testsuite: the seed of a shuffled run, so that a
+// failed run on a CI server can be replayed with --random=SEED.
+std::string properties()
+{
+    unsigned const seed = ut_detail::shuffle_seed();
+    if(seed == 0)
+        return "    <properties/>\n";
+    return "    <properties>\n      <property name=\"random_seed\" value=\"" + std::to_string(seed)
+           + "\"/>\n    </properties>\n";
+}
+
 std::string suite_attributes()
 {
     std::time_t const now = std::time(nullptr);
@@ -120,7 +131,7 @@ junit_writer::junit_writer(std::string const& path, std::string const& program)
 void junit_writer::test_start(counter_t)
 {
     m_aborted = false;
-    m_document.build(framework::master_test_suite(), m_program, suite_attributes());
+    m_document.build(framework::master_test_suite(), m_program, suite_attributes(), properties());
     s_armed_writer = this;
     last_chance::arm(&save_at_last_chance);
 }
