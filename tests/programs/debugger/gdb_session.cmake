@@ -9,6 +9,13 @@ if(NOT GDB)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# LeakSanitizer cannot work under a tracer: in a sanitized build it would
+# end the program with its own error at exit.
+if(DEFINED ENV{ASAN_OPTIONS} AND NOT "$ENV{ASAN_OPTIONS}" STREQUAL "")
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
 
 # session(<var> <program arguments...>): gdb's output of run, bt, continue.
 function(session var)
