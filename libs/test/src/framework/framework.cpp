@@ -95,7 +95,17 @@ public:
             notify([&](test_observer& to) { to.test_unit_skipped(tc); });
             return;
         }
+        if(m_case_runner) {
+            m_case_runner->run_case(tc);
+            return;
+        }
+        run_here(tc);
+    }
 
+    // Runs one test case in this process: its notices, its body under the
+    // monitor (again for each section left), its processor time.
+    void run_here(test_case const& tc)
+    {
         // The processor time is read only for an observer that shows it.
         bool const timed = !m_observers_ignore_time || unit_test_log.shows_test_units();
         std::clock_t start;
@@ -252,11 +262,19 @@ public:
 
     // Whether the run was abandoned after a critical error.
     bool m_abandoned;
+
+    // What runs the test cases the walk reaches instead of this process, if
+    // anything (the worker pool of --jobs).
+    ut_detail::case_runner* m_case_runner = nullptr;
 };
 
 bool framework_impl::s_in_forked_child = false;
 
 namespace {
+
+// Whether init opens the outputs for CI; a worker process of the pool
+// leaves them to the program's own process.
+bool s_outputs_for_ci = true;
 
 framework_impl& s_frk_impl()
 {
@@ -425,7 +443,8 @@ void init(int argc, char* argv[])
     register_observer(unit_test_log);
     if(runtime_config::show_progress())
         register_observer(progress_monitor);
-    ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
+    if(s_outputs_for_ci)
+        ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
 
     if(runtime_config::detect_memory_leak() > 0)
         orvex::detect_memory_leak(runtime_config::detect_memory_leak());
@@ -535,18 +554,27 @@ void run(test_unit_id id, bool continue_test)
     if(call_start_finish)
         impl.notify([&](test_observer& to) { to.test_start(tcc.m_count); });
 
+    unsigned seed = 0;
     switch(runtime_config::random_seed()) {
     case 0:
         break;
     case 1: {
-        unsigned const seed = static_cast<unsigned>(std::time(nullptr));
+        seed = static_cast<unsigned>(std::time(nullptr));
         ORVEX_MESSAGE("Test cases order is shuffled using seed: " << seed);
         std::srand(seed);
         break;
     }
     default:
+        seed = static_cast<unsigned>(runtime_config::random_seed());
         ORVEX_MESSAGE("Test cases order is shuffled using seed: " << runtime_config::random_seed());
-        std::srand(static_cast<unsigned>(runtime_config::random_seed()));
+        std::srand(seed);
+    }
+    // A runner that looks at the walk in advance leaves the shuffle where it
+    // found it.
+    if(impl.m_case_runner) {
+        impl.m_case_runner->walk_starts(id);
+        if(seed != 0)
+            std::srand(seed);
     }
 
     // A critical error abandons this run only; the run that called this
@@ -633,6 +661,57 @@ bool is_running(test_unit_id id)
 bool run_abandoned()
 {
     return s_frk_impl().m_abandoned;
+}
+
+void set_case_runner(case_runner* runner)
+{
+    s_frk_impl().m_case_runner = runner;
+}
+
+void set_outputs_for_ci(bool set_up)
+{
+    s_outputs_for_ci = set_up;
+}
+
+void run_cases_here(test_case const* (*next)(void*), void* context)
+{
+    framework_impl& impl = s_frk_impl();
+    orvex::detail::monitor_session const monitor_session;
+    orvex::detail::time_out_deferral const bookkeeping;
+    ut_detail::set_runner_thread();
+    impl.m_running.clear();
+    impl.m_test_in_progress = true;
+    impl.m_abandoned = false;
+    while(!impl.m_abandoned) {
+        test_case const* tc = next(context);
+        if(!tc)
+            break;
+        impl.run_here(*tc);
+    }
+    impl.m_test_in_progress = false;
+}
+
+void replay_case_start(test_case const& tc)
+{
+    framework_impl& impl = s_frk_impl();
+    ut_detail::library_lock const lock;
+    impl.notify([&](test_observer& to) { to.test_unit_start(tc); });
+    impl.set_current_test_case(tc.p_id);
+    impl.m_running.push_back(&tc);
+}
+
+void replay_case_finish(test_case const& tc, unsigned long elapsed)
+{
+    framework_impl& impl = s_frk_impl();
+    ut_detail::library_lock const lock;
+    impl.notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+    impl.m_running.pop_back();
+    impl.set_current_test_case(INV_TEST_UNIT_ID);
+}
+
+void replay_case_skipped(test_case const& tc)
+{
+    s_frk_impl().notify([&](test_observer& to) { to.test_unit_skipped(tc); });
 }
 
 bool observers_count_quietly()

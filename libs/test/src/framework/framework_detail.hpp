@@ -8,6 +8,7 @@ namespace orvex {
 namespace unit_test {
 
 class test_observer;
+class test_case;
 
 namespace ut_detail {
 
@@ -34,6 +35,42 @@ bool is_running(test_unit_id id);
 // Whether the run was abandoned after a critical error: the units it skips
 // from then on were not started for that reason.
 bool run_abandoned();
+
+// What runs the test cases of a run in place of the framework: the worker
+// pool of --jobs (jobs/). The walk, its order, the suites and the
+// dependencies stay the framework's; the runner sends every notice of the
+// case it is handed (through the replay functions below).
+class case_runner {
+public:
+    // The walk of a run over the unit with this id begins (the shuffle is
+    // seeded; the framework seeds it again afterwards).
+    virtual void walk_starts(test_unit_id root) = 0;
+    // The walk reached a test case whose dependencies hold.
+    virtual void run_case(test_case const& tc) = 0;
+
+protected:
+    ~case_runner() = default;
+};
+
+// Null gives the test cases back to the framework.
+void set_case_runner(case_runner* runner);
+
+// Whether init opens the outputs for CI (sinks, JUnit file, Bazel's files);
+// a worker process of the pool does not.
+void set_outputs_for_ci(bool set_up);
+
+// Runs test case after test case in this process, as the walk would, until
+// next returns null or one ends in a critical error; dependencies are not
+// checked (a worker process: the program's own process decided).
+void run_cases_here(test_case const* (*next)(void*), void* context);
+
+// A test case that ran elsewhere, told to this process's observers: the
+// start notice, making it the current case; the finish notice, making none
+// current; a skip. Between the two, the framework's own notices
+// (assertion_result, exception_caught, ...) carry what it did.
+void replay_case_start(test_case const& tc);
+void replay_case_finish(test_case const& tc, unsigned long elapsed);
+void replay_case_skipped(test_case const& tc);
 
 } // namespace ut_detail
 } // namespace unit_test

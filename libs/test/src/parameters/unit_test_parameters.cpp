@@ -5,6 +5,7 @@
 #include <orvex/test/utils/basic_cstring/compare.hpp>
 #include <orvex/test/utils/fixed_mapping.hpp>
 
+#include "parameters/jobs_parameter.hpp"
 #include "parameters/parameter_values.hpp"
 #include "parameters/usage_error.hpp"
 
@@ -145,6 +146,7 @@ void init_ci_outputs(int* argc, char** argv)
 bool s_show_help;
 content_listing s_list_content;
 const_string s_shard;
+parameter_text s_jobs;
 
 // A parameter that may also be given as a bare --name: the first --name or
 // --name=value argument (removed from argv; a bare one reads as
@@ -184,6 +186,7 @@ void init_selection_parameters(int* argc, char** argv)
                                      + " is not a listing format: HRF or XML");
 
     s_shard = take_parameter(SHARD, "--shard", argc, argv).value;
+    s_jobs = take_parameter("ORVEX_TEST_JOBS", "--jobs", argc, argv);
 }
 
 // The parameters in the order they are read.
@@ -343,6 +346,11 @@ content_listing list_content()
 const_string shard()
 {
     return s_shard;
+}
+
+parameter_text jobs()
+{
+    return s_jobs;
 }
 
 } // namespace runtime_config
