@@ -161,8 +161,8 @@ std::string end_worker(worker_process& worker)
         return "ended unseen";
     if(WIFSIGNALED(status)) {
         char const* name = sigabbrev_np(WTERMSIG(status));
-        return name ? std::string("killed by signal SIG") + name
-                    : "killed by signal " + std::to_string(WTERMSIG(status));
+        return name ? std::string("was killed by signal SIG") + name
+                    : "was killed by signal " + std::to_string(WTERMSIG(status));
     }
     return "exited with status " + std::to_string(WEXITSTATUS(status));
 }

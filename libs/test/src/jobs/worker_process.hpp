@@ -33,7 +33,7 @@ bool start_worker(worker_process& worker, int threshold);
 // Waits for a worker whose socket closed, killing it when it does not end
 // within a second (it closed the socket and went on), and closes the
 // program's ends. The text says how it ended: "exited with status 7",
-// "killed by signal SIGKILL".
+// "was killed by signal SIGKILL".
 std::string end_worker(worker_process& worker);
 
 // Kills a worker at once (a time limit passed, the run was interrupted).
