@@ -69,7 +69,7 @@ def run(args, extra, name):
     for item in args.env:
         key, _, value = item.partition("=")
         env[key] = value
-    command = [os.path.abspath(args.program)] + extra + args.args
+    command = args.wrapper.split() + [os.path.abspath(args.program)] + extra + args.args
     if args.junit:
         command.append("--junit_file=" + junit)
     r = subprocess.run(command, cwd=work, stdin=subprocess.DEVNULL, capture_output=True, env=env, timeout=120)
@@ -107,6 +107,7 @@ def main():
     parser.add_argument("--junit", action="store_true")
     parser.add_argument("--exit", help="the exit code every run must have")
     parser.add_argument("--env", action="append", default=[])
+    parser.add_argument("--wrapper", default="", help="a command the program runs under (valgrind ...)")
     parser.add_argument("args", nargs="*")
     args = parser.parse_args()
 

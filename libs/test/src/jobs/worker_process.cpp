@@ -55,9 +55,21 @@ void close_fd(int& fd)
 
 } // namespace
 
+// The program's file. The path /proc/self/exe names, rather than the link
+// itself: under valgrind the link is valgrind's own tool, while reading it
+// gives the program.
+std::string& program_path()
+{
+    static std::string the_inst;
+    return the_inst;
+}
+
 void keep_arguments(int argc, char* argv[])
 {
     kept_arguments().assign(argv, argv + argc);
+    char path[4096];
+    ssize_t const size = readlink("/proc/self/exe", path, sizeof path - 1);
+    program_path() = size > 0 ? std::string(path, static_cast<std::size_t>(size)) : "/proc/self/exe";
 }
 
 bool start_worker(worker_process& worker, int threshold)
@@ -112,9 +124,10 @@ bool start_worker(worker_process& worker, int threshold)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     pid_t pid = -1;
-    int const failed = ours < 0 || theirs < 0 || out < 0 || err < 0
-                           ? errno
-                           : posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, argv.data(), envp.data());
+    int const failed
+        = ours < 0 || theirs < 0 || out < 0 || err < 0
+              ? errno
+              : posix_spawn(&pid, program_path().c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if(theirs >= 0)

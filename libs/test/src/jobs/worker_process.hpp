@@ -24,7 +24,7 @@ struct worker_process {
 // its own out of them.
 void keep_arguments(int argc, char* argv[]);
 
-// Starts the program again as a worker (posix_spawn of /proc/self/exe: a
+// Starts the program again as a worker (posix_spawn of the program's file: a
 // new process image, whatever threads or files this one has), with the
 // same arguments and environment. `threshold` is the log level the worker
 // records entries from. False, with errno, when it cannot be started.
