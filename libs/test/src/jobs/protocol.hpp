@@ -31,6 +31,7 @@ enum class message : std::uint8_t {
     section_finish, // str name, u8 aborted
     case_finish,    // u64 processor time in microseconds
     retiring,       // the worker ends after this case
+    late_checks,    // a check came late from another thread
     // program -> worker
     run, // u32 count, then as many u32 test case ids
     // in the program's own record of a case: what the case wrote

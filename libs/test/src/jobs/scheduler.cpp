@@ -10,6 +10,7 @@
 #include "jobs/worker_process.hpp"
 
 #include <orvex/cstdlib.hpp>
+#include <orvex/test/detail/unit_test_parameters.hpp>
 #include <orvex/test/framework.hpp>
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/unit_test_log.hpp>
@@ -133,7 +134,19 @@ public:
             // A closed socket tells the worker to end.
             shutdown(w.m_process.m_socket, SHUT_WR);
         }
+        // What they still say (a late check) is heard until they end.
+        clock_type::time_point const give_up = clock_type::now() + std::chrono::seconds(2);
         for(worker& w : m_workers) {
+            try {
+                while(w.m_process.m_pid > 0 && clock_type::now() < give_up) {
+                    struct pollfd p = {w.m_process.m_socket, POLLIN, 0};
+                    if(poll(&p, 1, 100) > 0)
+                        receive(w);
+                }
+            } catch(std::exception const&) {
+                // The run is over: a worker that only now fails to start
+                // changes nothing.
+            }
             if(w.m_process.m_pid > 0)
                 end_worker(w.m_process);
         }
@@ -141,6 +154,7 @@ public:
     }
 
     int interrupting_signal() const { return m_interrupted; }
+    bool late_checks() const { return m_late_checks; }
     std::size_t not_run() const { return m_not_run; }
 
     // The walk's order of the test cases, their dependencies, and when
@@ -202,6 +216,7 @@ private:
         std::size_t m_running = none;
         bool m_retiring = false;
         bool m_greeted = false;
+        bool m_started_a_case = false;
         bool m_out_of_time = false;
         std::uint64_t m_stdout_seen = 0;
         std::uint64_t m_stderr_seen = 0;
@@ -483,6 +498,7 @@ private:
         take_bytes(w.m_process.m_stderr, w.m_stderr_seen, err, message::stderr_bytes, s);
     }
 
+    // Bytes of no case go out at once.
     static void take_bytes(int fd, std::uint64_t& seen, std::uint64_t upto, message kind, slot* s)
     {
         if(upto <= seen)
@@ -490,10 +506,17 @@ private:
         std::string bytes(static_cast<std::size_t>(upto - seen), '\0');
         ssize_t const n = pread(fd, &bytes[0], bytes.size(), static_cast<off_t>(seen));
         seen = upto;
-        if(n <= 0 || !s || s->m_state != slot::sent)
+        if(n <= 0)
             return;
         bytes.resize(static_cast<std::size_t>(n));
-        frame_writer(s->m_record).begin(kind).str(bytes).end();
+        if(!s) {
+            std::ostream& stream = kind == message::stdout_bytes ? ut_detail::own_stdout() : ut_detail::own_stderr();
+            stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            stream.flush();
+            return;
+        }
+        if(s->m_state == slot::sent)
+            frame_writer(s->m_record).begin(kind).str(bytes).end();
     }
 
     static std::uint64_t file_size(int fd)
@@ -516,8 +539,19 @@ private:
             return;
         case message::case_start: {
             test_unit_id const id = fields.u32();
-            w.m_stdout_seen = fields.u64();
-            w.m_stderr_seen = fields.u64();
+            std::uint64_t const out = fields.u64();
+            std::uint64_t const err = fields.u64();
+            // What the worker wrote between two cases (a thread of a case
+            // that went on) is kept, written as it comes; what it wrote
+            // while it started (a static initialiser's output, which this
+            // process wrote itself) is not.
+            if(w.m_started_a_case) {
+                w.m_running = none;
+                take_output(w, out, err);
+            }
+            w.m_started_a_case = true;
+            w.m_stdout_seen = out;
+            w.m_stderr_seen = err;
             if(w.m_queue.empty() || m_slots[w.m_queue.front()].m_case->p_id != id)
                 throw std::runtime_error("a worker process ran a test case it was not sent");
             w.m_running = w.m_queue.front();
@@ -537,6 +571,9 @@ private:
         }
         case message::retiring:
             w.m_retiring = true;
+            return;
+        case message::late_checks:
+            m_late_checks = true;
             return;
         default:
             break;
@@ -616,6 +653,7 @@ private:
     unsigned m_failed_starts = 0;
     std::uint64_t m_tree_hash = 0;
     int m_interrupted = 0;
+    bool m_late_checks = false;
     std::size_t m_not_run = 0;
     struct sigaction m_old_actions[2];
 };
@@ -643,7 +681,13 @@ void pool::stop()
 
 int pool::exit_code(int result_code) const
 {
-    if(!m_scheduler || m_scheduler->interrupting_signal() == 0)
+    if(!m_scheduler)
+        return result_code;
+    // A check that came late from another thread in a worker was counted
+    // nowhere, as in the program's own process.
+    if(m_scheduler->late_checks() && result_code == orvex::exit_success && !runtime_config::no_result_code())
+        result_code = orvex::exit_exception_failure;
+    if(m_scheduler->interrupting_signal() == 0)
         return result_code;
     char const* name = sigabbrev_np(m_scheduler->interrupting_signal());
     ut_detail::own_stderr() << "Orvex.Test error: the run was interrupted by signal SIG" << (name ? name : "?") << "; "

@@ -79,6 +79,17 @@ struct worker_state {
         m_out.clear();
     }
 
+    // A check from another thread after its case ended makes the run's
+    // exit code a failure: the program's process must hear of it.
+    bool m_late_told = false;
+    void note_late_checks()
+    {
+        if(m_late_told || !ut_detail::late_checks_seen())
+            return;
+        m_late_told = true;
+        frame(message::late_checks).end();
+    }
+
     void flush_passes()
     {
         if(m_passes == 0)
@@ -175,6 +186,7 @@ public:
         worker_state& w = s_worker();
         if(tu.p_type != tut_case)
             return;
+        w.note_late_checks();
         ut_detail::flush_standard_streams();
         w.m_stdout_at = worker_state::written_to(1);
         w.m_stderr_at = worker_state::written_to(2);
@@ -193,6 +205,7 @@ public:
         if(tu.p_type != tut_case || !w.m_in_case)
             return;
         w.note_output();
+        w.note_late_checks();
         w.frame(message::case_finish).u64(elapsed).end();
         if(w.m_retire)
             w.frame(message::retiring).end();
@@ -404,6 +417,7 @@ void serve()
     w.frame(message::hello).u64(tree_hash()).end();
     w.send();
     ut_detail::run_cases_here(&next_case, nullptr);
+    w.note_late_checks();
     w.send();
     ut_detail::flush_standard_streams();
     // No destructors, no exit hooks: the program's process ends the run.
