@@ -67,6 +67,16 @@ ORVEX_TEST(in_skipped_suite)
     std::cout << "in_skipped_suite must not run\n";
 }
 
+ORVEX_TEST(also_in_skipped_suite)
+{
+    std::cout << "also_in_skipped_suite must not run\n";
+}
+
+ORVEX_TEST(third_in_skipped_suite)
+{
+    std::cout << "third_in_skipped_suite must not run\n";
+}
+
 ORVEX_SUITE_END()
 
 ORVEX_SUITE_BEGIN_WITH(after_producer, depends_on("producers/slow_pass"))

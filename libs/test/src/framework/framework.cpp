@@ -682,6 +682,11 @@ void run_cases_here(test_case const* (*next)(void*), void* context)
     impl.m_running.clear();
     impl.m_test_in_progress = true;
     impl.m_abandoned = false;
+    // A run is in progress for the cases (a run they start nests in it),
+    // and no process is the one whose exit the guard reports: a worker
+    // that ends is the program's process's to report.
+    run_depth_guard const depth(impl);
+    impl.m_run_pid = 0;
     while(!impl.m_abandoned) {
         test_case const* tc = next(context);
         if(!tc)
@@ -691,27 +696,43 @@ void run_cases_here(test_case const* (*next)(void*), void* context)
     impl.m_test_in_progress = false;
 }
 
-void replay_case_start(test_case const& tc)
+void replay_notice(replayed what, test_unit const* tu, unsigned long value)
 {
     framework_impl& impl = s_frk_impl();
     ut_detail::library_lock const lock;
-    impl.notify([&](test_observer& to) { to.test_unit_start(tc); });
-    impl.set_current_test_case(tc.p_id);
-    impl.m_running.push_back(&tc);
-}
-
-void replay_case_finish(test_case const& tc, unsigned long elapsed)
-{
-    framework_impl& impl = s_frk_impl();
-    ut_detail::library_lock const lock;
-    impl.notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
-    impl.m_running.pop_back();
-    impl.set_current_test_case(INV_TEST_UNIT_ID);
-}
-
-void replay_case_skipped(test_case const& tc)
-{
-    s_frk_impl().notify([&](test_observer& to) { to.test_unit_skipped(tc); });
+    switch(what) {
+    case replayed::unit_start:
+        impl.notify([&](test_observer& to) { to.test_unit_start(*tu); });
+        impl.m_running.push_back(tu);
+        if(tu->p_type == tut_case)
+            impl.set_current_test_case(tu->p_id);
+        break;
+    case replayed::unit_finish: {
+        impl.notify([&](test_observer& to) { to.test_unit_finish(*tu, value); });
+        impl.m_running.pop_back();
+        // The case that ran around it, if any, is current again.
+        test_unit_id current = INV_TEST_UNIT_ID;
+        for(test_unit const* running : impl.m_running) {
+            if(running->p_type == tut_case)
+                current = running->p_id;
+        }
+        if(tu->p_type == tut_case)
+            impl.set_current_test_case(current);
+        break;
+    }
+    case replayed::unit_skipped:
+        impl.notify([&](test_observer& to) { to.test_unit_skipped(*tu); });
+        break;
+    case replayed::run_start:
+        impl.notify([&](test_observer& to) { to.test_start(value); });
+        break;
+    case replayed::run_finish:
+        impl.notify([](test_observer& to) { to.test_finish(); });
+        break;
+    case replayed::run_aborted:
+        impl.notify([](test_observer& to) { to.test_aborted(); });
+        break;
+    }
 }
 
 bool observers_count_quietly()

@@ -9,6 +9,7 @@ namespace unit_test {
 
 class test_observer;
 class test_case;
+class test_unit;
 
 namespace ut_detail {
 
@@ -64,13 +65,14 @@ void set_outputs_for_ci(bool set_up);
 // checked (a worker process: the program's own process decided).
 void run_cases_here(test_case const* (*next)(void*), void* context);
 
-// A test case that ran elsewhere, told to this process's observers: the
-// start notice, making it the current case; the finish notice, making none
-// current; a skip. Between the two, the framework's own notices
-// (assertion_result, exception_caught, ...) carry what it did.
-void replay_case_start(test_case const& tc);
-void replay_case_finish(test_case const& tc, unsigned long elapsed);
-void replay_case_skipped(test_case const& tc);
+// A notice of a test case that ran elsewhere, told to this process's
+// observers: a unit's start (a case becomes the current one), its finish
+// (the case around it, if any, is current again), a skip, and the notices
+// of a run the case started itself. Between a case's start and finish, the
+// framework's own notices (assertion_result, exception_caught, ...) carry
+// what it did.
+enum class replayed { unit_start, unit_finish, unit_skipped, run_start, run_finish, run_aborted };
+void replay_notice(replayed what, test_unit const* tu = nullptr, unsigned long value = 0);
 
 } // namespace ut_detail
 } // namespace unit_test

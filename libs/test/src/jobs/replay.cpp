@@ -14,6 +14,8 @@
 #include "streams/own_streams.hpp"
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace orvex {
 namespace unit_test {
@@ -39,12 +41,53 @@ void replay_exception(execution_exception::error_code code, std::string const& t
     ut_detail::set_replayed_exception_notes(nullptr);
 }
 
+void no_body()
+{}
+
+// The units of one record: those of the tree, and stand-ins for the units
+// the case made in its worker, made here as it declares them.
+struct record_units {
+    std::vector<std::pair<test_unit_id, test_unit*>> m_made;
+
+    test_unit const& get(test_unit_id id) const
+    {
+        for(auto const& made : m_made) {
+            if(made.first == id)
+                return *made.second;
+        }
+        return framework::get(id, tut_any);
+    }
+
+    void declare(frame_reader& fields)
+    {
+        test_unit_id const id = fields.u32();
+        test_unit_id const parent = fields.u32();
+        bool const is_case = fields.u8() == 1;
+        counter_t const expected_failures = fields.u32();
+        std::string const name = fields.str();
+        test_unit* made;
+        if(is_case)
+            made = make_test_case(callback0<ut_detail::unused>(&no_body), name);
+        else
+            made = new test_suite(name);
+        m_made.emplace_back(id, made);
+        if(parent != 0)
+            static_cast<test_suite&>(const_cast<test_unit&>(get(parent))).add(made, expected_failures);
+        else
+            made->p_expected_failures.set(expected_failures);
+    }
+};
+
 } // namespace
 
 void replay_case(test_case const& tc, std::string const& record, case_ending const& ending)
 {
-    ut_detail::replay_case_start(tc);
+    ut_detail::replay_notice(ut_detail::replayed::unit_start, &tc);
     bool entry_open = false;
+    // The units and runs the case started and did not finish yet.
+    std::vector<test_unit const*> nested;
+    unsigned runs = 0;
+    record_units units;
     bool finished = false;
     std::size_t at = 0;
     frame f;
@@ -107,8 +150,38 @@ void replay_case(test_case const& tc, std::string const& record, case_ending con
             framework::section_finished(const_string(name), fields.u8() != 0);
             break;
         }
+        case message::unit_declared:
+            units.declare(fields);
+            break;
+        case message::unit_start: {
+            test_unit const& tu = units.get(fields.u32());
+            ut_detail::replay_notice(ut_detail::replayed::unit_start, &tu);
+            nested.push_back(&tu);
+            break;
+        }
+        case message::unit_finish: {
+            test_unit const& tu = units.get(fields.u32());
+            ut_detail::replay_notice(ut_detail::replayed::unit_finish, &tu, static_cast<unsigned long>(fields.u64()));
+            if(!nested.empty())
+                nested.pop_back();
+            break;
+        }
+        case message::unit_skipped:
+            ut_detail::replay_notice(ut_detail::replayed::unit_skipped, &units.get(fields.u32()));
+            break;
+        case message::run_start:
+            ut_detail::replay_notice(ut_detail::replayed::run_start, nullptr, fields.u32());
+            ++runs;
+            break;
+        case message::run_finish:
+            ut_detail::replay_notice(ut_detail::replayed::run_finish);
+            runs -= runs != 0 ? 1 : 0;
+            break;
+        case message::run_aborted:
+            ut_detail::replay_notice(ut_detail::replayed::run_aborted);
+            break;
         case message::case_finish:
-            ut_detail::replay_case_finish(tc, static_cast<unsigned long>(fields.u64()));
+            ut_detail::replay_notice(ut_detail::replayed::unit_finish, &tc, static_cast<unsigned long>(fields.u64()));
             finished = true;
             break;
         default:
@@ -124,7 +197,13 @@ void replay_case(test_case const& tc, std::string const& record, case_ending con
         unit_test_log << log::end();
     replay_exception(ending.m_code, ending.m_text, std::string());
     framework::test_unit_aborted();
-    ut_detail::replay_case_finish(tc, 0);
+    while(!nested.empty()) {
+        ut_detail::replay_notice(ut_detail::replayed::unit_finish, nested.back());
+        nested.pop_back();
+    }
+    for(; runs != 0; --runs)
+        ut_detail::replay_notice(ut_detail::replayed::run_finish);
+    ut_detail::replay_notice(ut_detail::replayed::unit_finish, &tc);
 }
 
 } // namespace jobs

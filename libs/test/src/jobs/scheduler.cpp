@@ -180,15 +180,22 @@ public:
             if(m_slots[i].m_state == slot::waiting)
                 m_slots[i].m_state = slot::passed_by;
         }
-        m_cursor = pos;
-
         slot& s = m_slots[pos];
+        // A walk that comes back to a case it seemed to pass: under --random
+        // a suite skipped for a dependency leaves the shuffle of the suites
+        // after it different from the walk in advance. The order of the
+        // outputs is the walk's all the same.
+        if(s.m_state == slot::passed_by)
+            s.m_state = slot::waiting;
+        m_cursor = pos;
+        m_scan_from = std::min(m_scan_from, pos);
+
         while(s.m_state != slot::done && !m_interrupted)
             pump();
 
         if(s.m_state != slot::done) {
             ++m_not_run;
-            ut_detail::replay_case_skipped(tc);
+            ut_detail::replay_notice(ut_detail::replayed::unit_skipped, &tc);
         } else {
             replay_case(tc, s.m_record, s.m_ending);
         }

@@ -11,6 +11,7 @@
 
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>
+#include <orvex/test/output/empty_log_formatter.hpp>
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/unit_test_log.hpp>
@@ -20,10 +21,12 @@
 #include "context/test_context_text.hpp"
 #include "framework/framework_detail.hpp"
 #include "log/log_listener.hpp"
+#include "results/case_end_check.hpp"
 #include "sections/section_tracker.hpp"
 #include "streams/own_streams.hpp"
 #include "threads/thread_checks.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -44,12 +47,54 @@ namespace {
 // cases it was sent and has not yet run.
 struct worker_state {
     int m_socket = -1;
+    int m_threshold = 0;
     std::string m_out;
     std::string m_in;
     std::vector<test_unit_id> m_queue;
     std::size_t m_next = 0;
 
     bool m_in_case = false;
+    // How deep the units of a run the case started nest.
+    unsigned m_depth = 0;
+    // The ids past the tree the worker built at its start: units a case
+    // made, which the program's process knows only as this case declares
+    // them; those declared so far in the case.
+    test_unit_id m_first_new_suite = 1;
+    test_unit_id m_first_new_case = MIN_TEST_CASE_ID;
+    std::vector<test_unit_id> m_declared;
+
+    void note_built_tree()
+    {
+        while(ut_detail::is_registered(m_first_new_suite))
+            ++m_first_new_suite;
+        while(ut_detail::is_registered(m_first_new_case))
+            ++m_first_new_case;
+    }
+
+    bool is_new(test_unit const& tu) const
+    {
+        return tu.p_id >= MIN_TEST_CASE_ID ? tu.p_id >= m_first_new_case : tu.p_id >= m_first_new_suite;
+    }
+
+    // A unit a case made is declared, with its members, before the first
+    // notice that names it.
+    void declare(test_unit const& tu, test_unit_id parent = 0)
+    {
+        if(!is_new(tu) || std::find(m_declared.begin(), m_declared.end(), tu.p_id) != m_declared.end())
+            return;
+        m_declared.push_back(tu.p_id);
+        frame(message::unit_declared)
+            .u32(static_cast<std::uint32_t>(tu.p_id))
+            .u32(static_cast<std::uint32_t>(parent))
+            .u8(tu.p_type == tut_case ? 1 : 0)
+            .u32(static_cast<std::uint32_t>(tu.p_type == tut_case ? tu.p_expected_failures.get() : 0))
+            .str(tu.p_name.get())
+            .end();
+        if(tu.p_type == tut_suite) {
+            for(test_unit_id member : static_cast<test_suite const&>(tu).members())
+                declare(framework::get(member, tut_any), tu.p_id);
+        }
+    }
     bool m_entry_open = false;
     bool m_retire = false;
     std::uint32_t m_passes = 0;
@@ -171,19 +216,55 @@ worker_state& s_worker()
 }
 
 // Hears every notice of the worker's run, ahead of the results collector,
-// and records those of a test case from its start to its finish. What the
-// collector itself checks at the finish is the program's own process's to
-// check again.
+// and records those of a test case from its start to its finish. The
+// collector's own check at the end of a case is left to the program's
+// process, which makes it when it replays the finish.
 class notice_recorder : public test_observer {
 public:
-    void test_start(counter_t) override {}
-    void test_finish() override {}
-    // A critical error: the worker ends after the case.
-    void test_aborted() override { s_worker().m_retire = true; }
+    // A run the case starts itself (framework::run in its body) is told
+    // as it goes; its units nest in the case.
+    void test_start(counter_t count) override
+    {
+        worker_state& w = s_worker();
+        if(!w.m_in_case)
+            return;
+        w.note_output();
+        w.frame(message::run_start).u32(static_cast<std::uint32_t>(count)).end();
+    }
+
+    void test_finish() override
+    {
+        worker_state& w = s_worker();
+        if(!w.m_in_case)
+            return;
+        w.note_output();
+        w.frame(message::run_finish).end();
+    }
+
+    // A critical error in the case itself ends the worker after it (the
+    // program's process goes on: the notice is not told); one in a run the
+    // case started is that run's.
+    void test_aborted() override
+    {
+        worker_state& w = s_worker();
+        if(!w.m_in_case || w.m_depth == 0) {
+            w.m_retire = true;
+            return;
+        }
+        w.note_output();
+        w.frame(message::run_aborted).end();
+    }
 
     void test_unit_start(test_unit const& tu) override
     {
         worker_state& w = s_worker();
+        if(w.m_in_case) {
+            ++w.m_depth;
+            w.note_output();
+            w.declare(tu);
+            w.frame(message::unit_start).u32(static_cast<std::uint32_t>(tu.p_id)).end();
+            return;
+        }
         if(tu.p_type != tut_case)
             return;
         w.note_late_checks();
@@ -197,14 +278,21 @@ public:
             .end();
         w.send();
         w.m_in_case = true;
+        w.m_depth = 0;
+        w.m_declared.clear();
     }
 
     void test_unit_finish(test_unit const& tu, unsigned long elapsed) override
     {
         worker_state& w = s_worker();
-        if(tu.p_type != tut_case || !w.m_in_case)
+        if(!w.m_in_case)
             return;
         w.note_output();
+        if(w.m_depth != 0) {
+            --w.m_depth;
+            w.frame(message::unit_finish).u32(static_cast<std::uint32_t>(tu.p_id)).u64(elapsed).end();
+            return;
+        }
         w.note_late_checks();
         w.frame(message::case_finish).u64(elapsed).end();
         if(w.m_retire)
@@ -217,7 +305,15 @@ public:
             w.send();
     }
 
-    void test_unit_skipped(test_unit const&) override {}
+    void test_unit_skipped(test_unit const& tu) override
+    {
+        worker_state& w = s_worker();
+        if(!w.m_in_case)
+            return;
+        w.note_output();
+        w.declare(tu);
+        w.frame(message::unit_skipped).u32(static_cast<std::uint32_t>(tu.p_id)).end();
+    }
 
     void test_unit_aborted(test_unit const&) override
     {
@@ -293,16 +389,8 @@ public:
 
 // The log's format in a worker: records each entry (the log hears no
 // notices here, so the other calls do not come).
-class entry_recorder : public unit_test_log_formatter {
+class entry_recorder : public output::empty_log_formatter {
 public:
-    void log_start(std::ostream&, counter_t) override {}
-    void log_finish(std::ostream&) override {}
-    void log_build_info(std::ostream&) override {}
-    void test_unit_start(std::ostream&, test_unit const&) override {}
-    void test_unit_finish(std::ostream&, test_unit const&, unsigned long) override {}
-    void test_unit_skipped(std::ostream&, test_unit const&) override {}
-    void log_exception(std::ostream&, log_checkpoint_data const&, const_string) override {}
-
     void log_entry_start(std::ostream&, log_entry_data const& entry, log_entry_types) override
     {
         worker_state& w = s_worker();
@@ -395,14 +483,17 @@ bool prepare_worker()
     if(static_cast<long>(getppid()) != setting.m_parent)
         _exit(0);
     s_worker().m_socket = setting.m_socket;
+    s_worker().m_threshold = setting.m_threshold;
     ut_detail::set_outputs_for_ci(false);
+    // A process a case starts (the program again, say) is no worker, and
+    // no pool of its own unless its arguments ask for one.
+    unsetenv(worker_variable);
+    unsetenv("ORVEX_TEST_JOBS");
     return true;
 }
 
 void serve()
 {
-    worker_setting setting;
-    read_setting(setting);
     worker_state& w = s_worker();
 
     // The recorder hears first; the collector keeps the records a case
@@ -410,10 +501,12 @@ void serve()
     framework::reset_observers();
     framework::register_observer(s_notices);
     framework::register_observer(results_collector);
+    ut_detail::set_case_end_check(false);
     unit_test_log.set_formatter(new entry_recorder);
-    unit_test_log.set_threshold_level(static_cast<log_level>(setting.m_threshold));
+    unit_test_log.set_threshold_level(static_cast<log_level>(w.m_threshold));
     ut_detail::set_log_entry_listener(&s_checkpoints);
 
+    w.note_built_tree();
     w.frame(message::hello).u64(tree_hash()).end();
     w.send();
     ut_detail::run_cases_here(&next_case, nullptr);

@@ -9,6 +9,7 @@
 
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
+#include "results/case_end_check.hpp"
 #include "threads/thread_checks.hpp"
 
 #include <deque>
@@ -52,6 +53,10 @@ struct results_collector_impl {
     // of their test case: only the runner writes a passed count, which its
     // inline path changes without the lock, so they wait here until the
     // runner next looks up a record (at the latest when the case ends).
+    // Whether the end of a case checks its count of failures; a worker
+    // process of --jobs leaves that to the program's process.
+    bool m_check_case_end = true;
+
     counter_t m_thread_passes = 0;
     counter_t* m_thread_passes_target = nullptr;
 
@@ -228,6 +233,10 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
         traverse_test_tree(tu, ch);
     } else {
         test_results const& tr = s_rc_impl().record(tu.p_id);
+        if(!s_rc_impl().m_check_case_end) {
+            ut_detail::set_quiet_pass_counter(nullptr);
+            return;
+        }
         bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
         // A warning with a fixed message: the text needs no stream.
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected",
@@ -330,6 +339,15 @@ std::vector<results_collector_t::section_results> const& results_collector_t::se
     auto const found = all.find(id);
     return found == all.end() ? none : found->second;
 }
+
+namespace ut_detail {
+
+void set_case_end_check(bool check)
+{
+    s_rc_impl().m_check_case_end = check;
+}
+
+} // namespace ut_detail
 
 const_string results_collector_t::skip_reason(test_unit_id id) const
 {
