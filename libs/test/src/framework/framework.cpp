@@ -687,11 +687,24 @@ void run_cases_here(test_case const* (*next)(void*), void* context)
     // that ends is the program's process's to report.
     run_depth_guard const depth(impl);
     impl.m_run_pid = 0;
+    // The suites around a case are running while it runs, as in a walk.
+    std::vector<test_unit_id> parent_of(impl.m_test_suites.size() + impl.m_test_cases.size() + 1, INV_TEST_UNIT_ID);
+    auto const index = [&](test_unit_id id) {
+        return id >= MIN_TEST_CASE_ID ? impl.m_test_suites.size() + 1 + (id - MIN_TEST_CASE_ID) : id;
+    };
+    for(test_unit const* suite : impl.m_test_suites) {
+        for(test_unit_id member : static_cast<test_suite const*>(suite)->members())
+            parent_of[index(member)] = suite->p_id;
+    }
     while(!impl.m_abandoned) {
         test_case const* tc = next(context);
         if(!tc)
             break;
+        std::size_t const outer = impl.m_running.size();
+        for(test_unit_id id = parent_of[index(tc->p_id)]; id != INV_TEST_UNIT_ID; id = parent_of[index(id)])
+            impl.m_running.insert(impl.m_running.begin() + static_cast<std::ptrdiff_t>(outer), impl.find(id));
         impl.run_here(*tc);
+        impl.m_running.resize(outer);
     }
     impl.m_test_in_progress = false;
 }

@@ -33,13 +33,14 @@ enum class message : std::uint8_t {
     retiring,       // the worker ends after this case
     late_checks,    // a check came late from another thread
     // the notices of a run the case started itself (framework::run)
-    unit_declared, // u32 unit id, u32 parent's id (0: none), u8 kind, u32 expected failures, str name
-    unit_start,    // u32 unit id
-    unit_finish,   // u32 unit id, u64 processor time in microseconds
-    unit_skipped,  // u32 unit id
-    run_start,     // u32 count of test cases
-    run_finish,    //
-    run_aborted,   //
+    unit_declared,  // u32 unit id, u32 parent's id (0: none), u8 kind, u32 expected failures, str name
+    unit_start,     // u32 unit id
+    unit_finish,    // u32 unit id, u64 processor time in microseconds
+    unit_skipped,   // u32 unit id
+    run_start,      // u32 count of test cases
+    run_finish,     //
+    run_aborted,    //
+    internal_error, // u8 1 for a standard exception, str its text: the run ends
     // program -> worker
     run, // u32 count, then as many u32 test case ids
     // in the program's own record of a case: what the case wrote

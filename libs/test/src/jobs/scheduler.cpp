@@ -92,6 +92,9 @@ extern "C" void on_interrupt(int sig)
 
 int const interrupting_signals[] = {SIGTERM, SIGINT};
 
+// What a worker's run ended with when that was no standard exception.
+struct unknown_internal_error {};
+
 } // namespace
 
 class scheduler : public ut_detail::case_runner {
@@ -582,6 +585,15 @@ private:
         case message::late_checks:
             m_late_checks = true;
             return;
+        case message::internal_error: {
+            // The run ends as it would have in this process.
+            bool const standard = fields.u8() == 1;
+            std::string const text = fields.str();
+            take_output(w, file_size(w.m_process.m_stdout), file_size(w.m_process.m_stderr));
+            if(standard)
+                throw std::runtime_error(text);
+            throw unknown_internal_error();
+        }
         default:
             break;
         }

@@ -9,9 +9,12 @@
 #include "jobs/jobs.hpp"
 #include "jobs/protocol.hpp"
 
+#include <orvex/cstdlib.hpp>
 #include <orvex/test/execution_monitor.hpp>
 #include <orvex/test/framework.hpp>
+#include <orvex/test/output/compiler_log_formatter.hpp>
 #include <orvex/test/output/empty_log_formatter.hpp>
+#include <orvex/test/output/xml_log_formatter.hpp>
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/test_observer.hpp>
 #include <orvex/test/unit_test_log.hpp>
@@ -30,9 +33,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -48,6 +54,7 @@ namespace {
 struct worker_state {
     int m_socket = -1;
     int m_threshold = 0;
+    pid_t m_pid = 0;
     std::string m_out;
     std::string m_in;
     std::vector<test_unit_id> m_queue;
@@ -112,6 +119,11 @@ struct worker_state {
     // gone ends the worker: nobody would read what it does.
     void send()
     {
+        // A child a case forked has the socket too, and nothing to say on it.
+        if(getpid() != m_pid) {
+            m_out.clear();
+            return;
+        }
         std::size_t sent = 0;
         while(sent < m_out.size()) {
             ssize_t const n = ::send(m_socket, m_out.data() + sent, m_out.size() - sent, MSG_NOSIGNAL);
@@ -165,10 +177,33 @@ struct worker_state {
         frame(message::output).u64(out).u64(err).end();
     }
 
+    bool m_finish_pending = false;
+    unsigned long m_elapsed = 0;
+
+    // The finish of the case that ran last, after all its notices.
+    void finish_case()
+    {
+        if(!m_finish_pending)
+            return;
+        m_finish_pending = false;
+        note_output();
+        note_late_checks();
+        frame(message::case_finish).u64(m_elapsed).end();
+        if(m_retire)
+            frame(message::retiring).end();
+        m_in_case = false;
+        m_entry_open = false;
+        // Sent with the next case's start or when the queue is empty, so
+        // that a batch of short cases costs one write for each.
+        if(m_retire)
+            send();
+    }
+
     // The next test case to run, waiting for the program's process to send
     // more; null when it closed the socket.
     test_case const* next()
     {
+        finish_case();
         if(m_retire)
             return nullptr;
         while(m_next == m_queue.size()) {
@@ -293,16 +328,10 @@ public:
             w.frame(message::unit_finish).u32(static_cast<std::uint32_t>(tu.p_id)).u64(elapsed).end();
             return;
         }
-        w.note_late_checks();
-        w.frame(message::case_finish).u64(elapsed).end();
-        if(w.m_retire)
-            w.frame(message::retiring).end();
-        w.m_in_case = false;
-        w.m_entry_open = false;
-        // Sent with the next case's start or when the queue is empty, so
-        // that a batch of short cases costs one write for each.
-        if(w.m_retire)
-            w.send();
+        // The finish is recorded once every observer heard it: what the
+        // others print of it belongs to the case.
+        w.m_finish_pending = true;
+        w.m_elapsed = elapsed;
     }
 
     void test_unit_skipped(test_unit const& tu) override
@@ -327,7 +356,7 @@ public:
     void assertion_result(bool passed) override
     {
         worker_state& w = s_worker();
-        if(!w.m_in_case)
+        if(!w.m_in_case || ut_detail::checking_case_end())
             return;
         if(passed) {
             ++w.m_passes;
@@ -394,7 +423,7 @@ public:
     void log_entry_start(std::ostream&, log_entry_data const& entry, log_entry_types) override
     {
         worker_state& w = s_worker();
-        if(!w.m_in_case)
+        if(!w.m_in_case || ut_detail::checking_case_end())
             return;
         w.note_output();
         w.frame(message::entry_start)
@@ -466,6 +495,33 @@ bool read_setting(worker_setting& setting)
     return true;
 }
 
+// An exception that leaves the run (an observer of the program that
+// throws, say) ends it, here and in the program's process.
+[[noreturn]] void internal_error(bool standard, char const* text)
+{
+    worker_state& w = s_worker();
+    w.note_output();
+    w.frame(message::internal_error).u8(standard ? 1 : 0).str(text, std::strlen(text)).end();
+    w.send();
+    ut_detail::flush_standard_streams();
+    _exit(orvex::exit_exception_failure);
+}
+
+// A child a case forks and that goes on running the case writes its log
+// entries itself, in the program's format, to its standard output (the
+// case's): it has no socket of its own to record them on.
+void in_forked_child()
+{
+    if(!s_worker().m_in_case)
+        return;
+    ut_detail::set_log_entry_listener(nullptr);
+    if(runtime_config::log_format() == XML)
+        unit_test_log.set_formatter(new output::xml_log_formatter);
+    else
+        unit_test_log.set_formatter(new output::compiler_log_formatter);
+    unit_test_log.set_threshold_level(runtime_config::log_level());
+}
+
 test_case const* next_case(void*)
 {
     return s_worker().next();
@@ -484,6 +540,7 @@ bool prepare_worker()
         _exit(0);
     s_worker().m_socket = setting.m_socket;
     s_worker().m_threshold = setting.m_threshold;
+    s_worker().m_pid = getpid();
     ut_detail::set_outputs_for_ci(false);
     // A process a case starts (the program again, say) is no worker, and
     // no pool of its own unless its arguments ask for one.
@@ -501,15 +558,22 @@ void serve()
     framework::reset_observers();
     framework::register_observer(s_notices);
     framework::register_observer(results_collector);
-    ut_detail::set_case_end_check(false);
     unit_test_log.set_formatter(new entry_recorder);
     unit_test_log.set_threshold_level(static_cast<log_level>(w.m_threshold));
     ut_detail::set_log_entry_listener(&s_checkpoints);
 
+    pthread_atfork(nullptr, nullptr, &in_forked_child);
     w.note_built_tree();
     w.frame(message::hello).u64(tree_hash()).end();
     w.send();
-    ut_detail::run_cases_here(&next_case, nullptr);
+    try {
+        ut_detail::run_cases_here(&next_case, nullptr);
+    } catch(std::exception const& ex) {
+        internal_error(true, ex.what());
+    } catch(...) {
+        internal_error(false, "");
+    }
+    w.finish_case();
     w.note_late_checks();
     w.send();
     ut_detail::flush_standard_streams();

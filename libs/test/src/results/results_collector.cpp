@@ -53,9 +53,8 @@ struct results_collector_impl {
     // of their test case: only the runner writes a passed count, which its
     // inline path changes without the lock, so they wait here until the
     // runner next looks up a record (at the latest when the case ends).
-    // Whether the end of a case checks its count of failures; a worker
-    // process of --jobs leaves that to the program's process.
-    bool m_check_case_end = true;
+    // Whether the check at the end of a case is being made.
+    bool m_checking_case_end = false;
 
     counter_t m_thread_passes = 0;
     counter_t* m_thread_passes_target = nullptr;
@@ -233,15 +232,13 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
         traverse_test_tree(tu, ch);
     } else {
         test_results const& tr = s_rc_impl().record(tu.p_id);
-        if(!s_rc_impl().m_check_case_end) {
-            ut_detail::set_quiet_pass_counter(nullptr);
-            return;
-        }
         bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
         // A warning with a fixed message: the text needs no stream.
+        s_rc_impl().m_checking_case_end = true;
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected",
                                           ORVEX_TT_FILE, __LINE__, test_tools::tt_detail::WARN,
                                           test_tools::tt_detail::CHECK_MSG);
+        s_rc_impl().m_checking_case_end = false;
         ut_detail::set_quiet_pass_counter(nullptr);
     }
 }
@@ -342,9 +339,9 @@ std::vector<results_collector_t::section_results> const& results_collector_t::se
 
 namespace ut_detail {
 
-void set_case_end_check(bool check)
+bool checking_case_end()
 {
-    s_rc_impl().m_check_case_end = check;
+    return s_rc_impl().m_checking_case_end;
 }
 
 } // namespace ut_detail
