@@ -64,14 +64,15 @@ unsigned requested_jobs()
         long const online = sysconf(_SC_NPROCESSORS_ONLN);
         return online > 0 ? static_cast<unsigned>(online) : 1;
     }
+    char const* const expected = "a number of worker processes from 1 to 4096, or auto";
     unsigned long count = 0;
     for(char c : text.value) {
         if(c < '0' || c > '9' || count > 100000)
-            runtime_config::reject(text, "a number of worker processes from 1, or auto");
+            runtime_config::reject(text, expected);
         count = count * 10 + static_cast<unsigned long>(c - '0');
     }
     if(count == 0 || count > 4096)
-        runtime_config::reject(text, "a number of worker processes from 1 to 4096, or auto");
+        runtime_config::reject(text, expected);
     return static_cast<unsigned>(count);
 }
 
