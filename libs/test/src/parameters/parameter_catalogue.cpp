@@ -14,7 +14,7 @@ parameter_info const s_parameters[] = {
      "ORVEX_TEST_LIST_CONTENT", "list the selected test units instead of running them"},
     {"shard", "INDEX/COUNT", false, "two numbers, 0 <= INDEX < COUNT", "not set (or Bazel's TEST_SHARD_INDEX)",
      "ORVEX_TEST_SHARD", "run only this shard's part of the selected test cases"},
-    {"jobs", "N|auto", false, "a number from 1, auto (the processors the program may use)",
+    {"jobs", "N|auto", false, "a number from 1 to 4096, auto (the processors the program may use)",
      "not set (the test cases run in the program's own process)", "ORVEX_TEST_JOBS",
      "run the test cases in N worker processes, outputs as in one"},
     {"random", "SEED", false, "0 (none), 1 (seeded from the clock), any other number (the seed)", "0",
