@@ -468,6 +468,12 @@ private:
     void interrupt()
     {
         m_interrupted = s_interrupting_signal;
+        // What the workers sent before the signal counts: a case that
+        // finished is written.
+        for(worker& w : m_workers) {
+            if(w.m_process.m_pid > 0)
+                receive(w);
+        }
         for(worker& w : m_workers)
             kill_worker(w.m_process);
         for(worker& w : m_workers) {
