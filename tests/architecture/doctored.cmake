@@ -98,10 +98,10 @@ expect(stale "the map lets `sinks` depend on `xml`, but no include of `sinks` do
 
 # A new module: its row and its line, with what to write.
 fresh_copy(new_module)
-file(WRITE "${WORK}/new_module/${src}/jobs/worker_pool.cpp" "#include <orvex/test/framework.hpp>\n#include \"threads/thread_checks.hpp\"\n")
+file(WRITE "${WORK}/new_module/${src}/lanes/lane_pool.cpp" "#include <orvex/test/framework.hpp>\n#include \"threads/thread_checks.hpp\"\n")
 expect(new_module
-  "the folder libs/test/src/jobs/ has no row in the subsystem table: add the row \"\\| `jobs/` \\| `worker_pool.cpp` \\|"
-  "module `jobs` has no line in the map: add `jobs -> framework threads`")
+  "the folder libs/test/src/lanes/ has no row in the subsystem table: add the row \"\\| `lanes/` \\| `lane_pool.cpp` \\|"
+  "module `lanes` has no line in the map: add `lanes -> framework threads`")
 
 # A source or a public header the table does not name.
 fresh_copy(unlisted)

@@ -19,6 +19,8 @@
 #include "driver/ci_outputs.hpp"
 #include "durations/case_durations.hpp"
 #include "framework/framework_detail.hpp"
+#include "parameters/jobs_parameter.hpp"
+#include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
 #include "threads/thread_checks.hpp"
 
@@ -75,6 +77,12 @@ void framework::init(int argc, char* argv[])
     if(ut_detail::answer_arguments(argc, argv))
         return;
 
+    // The worker pool runs cases ahead of the walk: it cannot stop after the
+    // N-th failure as a run in one process does.
+    if(!runtime_config::jobs().value.is_empty() && runtime_config::abort_after() > 0)
+        throw ut_detail::usage_error("--abort_after cannot be combined with --jobs: the workers run the cases ahead "
+                                     "of the order in which their failures are counted");
+
     unit_test_log.set_threshold_level(runtime_config::log_level());
     unit_test_log.set_format(runtime_config::log_format());
 
@@ -85,7 +93,9 @@ void framework::init(int argc, char* argv[])
     register_library_observers();
     // The sinks of the log and the report, colour, flushing, the JUnit file
     // and Bazel's premature exit file; where their paths are checked.
-    ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
+    // A worker process of --jobs leaves them to the program's own process.
+    if(ut_detail::outputs_for_ci())
+        ci::set_up_outputs(argc > 0 ? argv[0] : nullptr);
 
     if(runtime_config::detect_memory_leak() > 0)
         orvex::detect_memory_leak(runtime_config::detect_memory_leak());

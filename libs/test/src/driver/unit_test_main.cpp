@@ -10,8 +10,9 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "driver/ci_outputs.hpp"
-#include "framework/framework_detail.hpp"
 #include "driver/run_assembly.hpp"
+#include "framework/framework_detail.hpp"
+#include "jobs/jobs.hpp"
 #include "parameters/usage_error.hpp"
 #include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
@@ -76,10 +77,16 @@ int usage_failure(std::exception const& ex)
 ORVEX_TEST_API int main(int argc, char* argv[])
 {
     try {
+        // A worker process of --jobs runs the cases it is sent and ends there.
+        bool const worker = jobs::prepare(argc, argv);
         framework::init(argc, argv);
         if(ut_detail::answered_without_run())
             return orvex::exit_success;
+        if(worker)
+            jobs::serve();
+        jobs::pool pool;
         ut_detail::run_selected_tree();
+        pool.stop();
         ut_detail::restore_standard_buffers();
         results_reporter::make_report();
         tell_replay_seed();
@@ -94,7 +101,7 @@ ORVEX_TEST_API int main(int argc, char* argv[])
             outcome = orvex::exit_exception_failure;
         int const result = checked_output(outcome);
         // A JUnit file that could not be written fails the run; it was reported.
-        return ci::outputs_complete() ? result : orvex::exit_exception_failure;
+        return pool.exit_code(ci::outputs_complete() ? result : orvex::exit_exception_failure);
     } catch(ut_detail::usage_error const& ex) {
         return usage_failure(ex);
     } catch(runtime_config::invalid_parameter const& ex) {

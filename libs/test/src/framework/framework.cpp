@@ -102,7 +102,17 @@ public:
             notify([&](test_observer& to) { to.test_unit_skipped(tc); });
             return;
         }
+        if(m_case_runner) {
+            m_case_runner->run_case(tc);
+            return;
+        }
+        run_here(tc);
+    }
 
+    // Runs one test case in this process: its notices, its body under the
+    // monitor (again for each section left), its processor time.
+    void run_here(test_case const& tc)
+    {
         // The processor time is read only for an observer that shows it.
         bool const timed = !m_observers_ignore_time || unit_test_log.shows_test_units();
         std::clock_t start;
@@ -287,11 +297,19 @@ public:
     bool m_stopped = false;
     // The seed the last run was shuffled with; 0 when it was not.
     unsigned m_seed = 0;
+
+    // What runs the test cases the walk reaches instead of this process, if
+    // anything (the worker pool of --jobs).
+    ut_detail::case_runner* m_case_runner = nullptr;
 };
 
 bool framework_impl::s_in_forked_child = false;
 
 namespace {
+
+// Whether init opens the outputs for CI; a worker process of the pool
+// leaves them to the program's own process.
+bool s_outputs_for_ci = true;
 
 framework_impl& s_framework_impl()
 {
@@ -552,6 +570,10 @@ void run(test_unit_id id, bool continue_test)
         log_seed(seed);
         ut_detail::draw_walk_order(id, seed);
     }
+    // A runner that looks at the walk in advance walks the order drawn above.
+    if(impl.m_case_runner) {
+        impl.m_case_runner->walk_starts(id);
+    }
 
     // A critical error abandons this run only; the run that called this
     // one, if any, goes on.
@@ -670,6 +692,96 @@ bool is_running(test_unit_id id)
 bool run_abandoned()
 {
     return s_framework_impl().m_abandoned;
+}
+
+void set_case_runner(case_runner* runner)
+{
+    s_framework_impl().m_case_runner = runner;
+}
+
+void set_outputs_for_ci(bool set_up)
+{
+    s_outputs_for_ci = set_up;
+}
+
+bool outputs_for_ci()
+{
+    return s_outputs_for_ci;
+}
+
+void run_cases_here(test_case const* (*next)(void*), void* context)
+{
+    framework_impl& impl = s_framework_impl();
+    orvex::detail::monitor_session const monitor_session;
+    orvex::detail::time_out_deferral const bookkeeping;
+    ut_detail::set_runner_thread();
+    impl.m_running.clear();
+    impl.m_test_in_progress = true;
+    impl.m_abandoned = false;
+    // A run is in progress for the cases (a run they start nests in it),
+    // and no process is the one whose exit the guard reports: a worker
+    // that ends is the program's process's to report.
+    run_depth_guard const depth(impl);
+    impl.m_run_pid = 0;
+    // The suites around a case are running while it runs, as in a walk.
+    std::vector<test_unit_id> parent_of(impl.m_test_suites.size() + impl.m_test_cases.size() + 1, INV_TEST_UNIT_ID);
+    auto const index = [&](test_unit_id id) {
+        return id >= MIN_TEST_CASE_ID ? impl.m_test_suites.size() + 1 + (id - MIN_TEST_CASE_ID) : id;
+    };
+    for(test_unit const* suite : impl.m_test_suites) {
+        for(test_unit_id member : static_cast<test_suite const*>(suite)->members())
+            parent_of[index(member)] = suite->p_id;
+    }
+    while(!impl.m_abandoned) {
+        test_case const* tc = next(context);
+        if(!tc)
+            break;
+        std::size_t const outer = impl.m_running.size();
+        for(test_unit_id id = parent_of[index(tc->p_id)]; id != INV_TEST_UNIT_ID; id = parent_of[index(id)])
+            impl.m_running.insert(impl.m_running.begin() + static_cast<std::ptrdiff_t>(outer), impl.find(id));
+        impl.run_here(*tc);
+        impl.m_running.resize(outer);
+    }
+    impl.m_test_in_progress = false;
+}
+
+void replay_notice(replayed what, test_unit const* tu, unsigned long value)
+{
+    framework_impl& impl = s_framework_impl();
+    ut_detail::library_lock const lock;
+    switch(what) {
+    case replayed::unit_start:
+        impl.notify([&](test_observer& to) { to.test_unit_start(*tu); });
+        impl.m_running.push_back(tu);
+        if(tu->p_type == tut_case)
+            impl.set_current_test_case(static_cast<test_case const*>(tu));
+        break;
+    case replayed::unit_finish: {
+        impl.notify([&](test_observer& to) { to.test_unit_finish(*tu, value); });
+        impl.m_running.pop_back();
+        // The case that ran around it, if any, is current again.
+        test_case const* current = nullptr;
+        for(test_unit const* running : impl.m_running) {
+            if(running->p_type == tut_case)
+                current = static_cast<test_case const*>(running);
+        }
+        if(tu->p_type == tut_case)
+            impl.set_current_test_case(current);
+        break;
+    }
+    case replayed::unit_skipped:
+        impl.notify([&](test_observer& to) { to.test_unit_skipped(*tu); });
+        break;
+    case replayed::run_start:
+        impl.notify([&](test_observer& to) { to.test_start(value); });
+        break;
+    case replayed::run_finish:
+        impl.notify([](test_observer& to) { to.test_finish(); });
+        break;
+    case replayed::run_aborted:
+        impl.notify([](test_observer& to) { to.test_aborted(); });
+        break;
+    }
 }
 
 unsigned shuffle_seed()

@@ -10,7 +10,9 @@ namespace orvex {
 namespace unit_test {
 
 class test_observer;
+class test_case;
 class test_suite;
+class test_unit;
 
 namespace ut_detail {
 
@@ -67,6 +69,44 @@ unsigned shuffle_seed();
 // ("the run stopped after 2 failed test cases").
 bool run_stopped();
 std::string run_stop_reason();
+
+// What runs the test cases of a run in place of the framework: the worker
+// pool of --jobs (jobs/). The walk, its order, the suites and the
+// dependencies stay the framework's; the runner sends every notice of the
+// case it is handed (through the replay functions below).
+class case_runner {
+public:
+    // The walk of a run over the unit with this id begins (the shuffle is
+    // seeded; the framework seeds it again afterwards).
+    virtual void walk_starts(test_unit_id root) = 0;
+    // The walk reached a test case whose dependencies hold.
+    virtual void run_case(test_case const& tc) = 0;
+
+protected:
+    ~case_runner() = default;
+};
+
+// Null gives the test cases back to the framework.
+void set_case_runner(case_runner* runner);
+
+// Whether init opens the outputs for CI (sinks, JUnit file, Bazel's files);
+// a worker process of the pool does not.
+void set_outputs_for_ci(bool set_up);
+bool outputs_for_ci();
+
+// Runs test case after test case in this process, as the walk would, until
+// next returns null or one ends in a critical error; dependencies are not
+// checked (a worker process: the program's own process decided).
+void run_cases_here(test_case const* (*next)(void*), void* context);
+
+// A notice of a test case that ran elsewhere, told to this process's
+// observers: a unit's start (a case becomes the current one), its finish
+// (the case around it, if any, is current again), a skip, and the notices
+// of a run the case started itself. Between a case's start and finish, the
+// framework's own notices (assertion_result, exception_caught, ...) carry
+// what it did.
+enum class replayed { unit_start, unit_finish, unit_skipped, run_start, run_finish, run_aborted };
+void replay_notice(replayed what, test_unit const* tu = nullptr, unsigned long value = 0);
 
 } // namespace ut_detail
 } // namespace unit_test

@@ -8,6 +8,7 @@
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include <cstddef>
+#include <string>
 
 namespace orvex {
 
@@ -47,6 +48,11 @@ void set_log_entry_listener(log_entry_listener* listener);
 // Whether the log's stream is flushed at the end of every entry and test
 // unit event: set for a stream that goes to a file or a pipe.
 void set_log_flush_each_entry(bool flush);
+
+// While set, an exception the log hears carries these notes instead of the
+// sections and contexts of this process: it was caught in a worker
+// process of --jobs, whose notes they are.
+void set_replayed_exception_notes(std::string const* notes);
 
 } // namespace ut_detail
 } // namespace unit_test

@@ -102,6 +102,8 @@ struct unit_test_log_impl {
     // Whether the entries are another thread's, written into its buffer.
     bool m_thread_entries;
     runner_entries m_runner;
+    // The notes of an exception caught in a worker process, replayed here.
+    std::string const* m_replayed_notes = nullptr;
 
     void end_entry()
     {
@@ -289,8 +291,9 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
                         : ex.code() <= execution_exception::timeout_error     ? log_system_errors
                                                                               : log_fatal_errors;
     unit_test_log_impl& impl = s_log_impl();
-    std::string const context
-        = test_tools::tt_detail::unwound_section_note() + test_tools::tt_detail::exception_context();
+    std::string const context = impl.m_replayed_notes ? *impl.m_replayed_notes
+                                                      : test_tools::tt_detail::unwound_section_note()
+                                                            + test_tools::tt_detail::exception_context();
     if(impl.m_listener)
         impl.m_listener->exception_logged(ex, context);
     if(l < impl.m_threshold_level)
@@ -506,6 +509,11 @@ void log_failure_notes()
 {
     unit_test_log << const_string(test_tools::tt_detail::section_note());
     unit_test_log << const_string(test_tools::tt_detail::failure_context());
+}
+
+void set_replayed_exception_notes(std::string const* notes)
+{
+    s_log_impl().m_replayed_notes = notes;
 }
 
 void set_log_flush_each_entry(bool flush)

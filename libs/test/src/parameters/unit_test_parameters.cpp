@@ -5,6 +5,7 @@
 #include <orvex/test/utils/basic_cstring/compare.hpp>
 #include <orvex/test/utils/fixed_mapping.hpp>
 
+#include "parameters/jobs_parameter.hpp"
 #include "parameters/parameter_values.hpp"
 #include "parameters/usage_error.hpp"
 
@@ -186,6 +187,7 @@ int s_skipped_exit_code = -1;
 bool s_break_on_failure = false;
 unsigned s_durations = 0;
 unsigned s_abort_after = 0;
+parameter_text s_jobs;
 
 // A parameter that may also be given as a bare --name: the first --name or
 // --name=value argument (removed from argv; a bare one reads as
@@ -246,6 +248,8 @@ void init_selection_parameters(int* argc, char** argv)
             reject(skipped, "an exit code from 0 to 255");
         s_skipped_exit_code = static_cast<int>(code);
     }
+
+    s_jobs = take_parameter("ORVEX_TEST_JOBS", "--jobs", argc, argv);
 }
 
 // The parameters in the order they are read.
@@ -484,6 +488,11 @@ unsigned durations()
 unsigned abort_after()
 {
     return s_abort_after;
+}
+
+parameter_text jobs()
+{
+    return s_jobs;
 }
 
 } // namespace runtime_config

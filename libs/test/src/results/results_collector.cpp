@@ -9,6 +9,7 @@
 
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
+#include "results/case_end_check.hpp"
 #include "threads/thread_checks.hpp"
 #include "tree/unit_outcome.hpp"
 
@@ -53,6 +54,9 @@ struct results_collector_impl {
     // of their test case: only the runner writes a passed count, which its
     // inline path changes without the lock, so they wait here until the
     // runner next looks up a record (at the latest when the case ends).
+    // Whether the check at the end of a case is being made.
+    bool m_checking_case_end = false;
+
     counter_t m_thread_passes = 0;
     counter_t* m_thread_passes_target = nullptr;
 
@@ -242,9 +246,11 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long)
         test_results const& tr = s_rc_impl().record(tu.p_id);
         bool const num_failures_match = tr.p_aborted || tr.p_assertions_failed.get() >= tr.p_expected_failures.get();
         // A warning with a fixed message: the text needs no stream.
+        s_rc_impl().m_checking_case_end = true;
         test_tools::tt_detail::check_text(num_failures_match, "Test case has less failures then expected",
                                           ORVEX_TT_SITE("libs/test/src/results_collector.cpp"), __LINE__,
                                           test_tools::tt_detail::WARN, test_tools::tt_detail::CHECK_MSG);
+        s_rc_impl().m_checking_case_end = false;
         ut_detail::set_quiet_pass_counter(nullptr);
     }
 }
@@ -356,6 +362,15 @@ std::vector<results_collector_t::section_results> const& results_collector_t::se
     auto const found = all.find(id);
     return found == all.end() ? none : found->second;
 }
+
+namespace ut_detail {
+
+bool checking_case_end()
+{
+    return s_rc_impl().m_checking_case_end;
+}
+
+} // namespace ut_detail
 
 const_string results_collector_t::skip_reason(test_unit_id id) const
 {
