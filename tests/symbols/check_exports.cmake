@@ -1,5 +1,6 @@
 # The library exports its public API and hides the rest: run as
 #   cmake -DNM=<nm> -DLIBRARY=<liborvex_test.so> -P check_exports.cmake
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND ${NM} -D --defined-only -C ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
@@ -14,10 +15,7 @@ set(exported
   " typeinfo for orvex::execution_aborted\n"
   " orvex::unit_test::singleton<orvex::unit_test::unit_test_log_t>::instance[(][)]::the_inst\n"
   " orvex::unit_test::ut_detail::s_quiet_pass\n"
-  " orvex::test_tools::tt_detail::check_with_texts[(]"
-  # The monitor's own signal functions, which stand in for the C library's.
-  " sigaction\n"
-  " sigaltstack\n")
+  " orvex::test_tools::tt_detail::check_with_texts[(]")
 # Declared only in the library's own sources.
 set(hidden
   "locate_format_state"
@@ -27,6 +25,18 @@ set(hidden
   "anonymous namespace")
 
 set(failures 0)
+# No function of the C library is defined here, none of the signal functions
+# in particular: every name with C linkage the library exports is one of its
+# own.
+string(REGEX MATCHALL "\n[0-9a-f]* [A-Za-z] [A-Za-z_][A-Za-z0-9_]*\n" c_names "\n${symbols}")
+set(own_c_names main execution_monitor_signal_action execution_monitor_signal_handler)
+foreach(line IN LISTS c_names)
+  string(REGEX REPLACE ".* ([A-Za-z_][A-Za-z0-9_]*)\n$" "\\1" name "${line}")
+  if(NOT name IN_LIST own_c_names)
+    message(SEND_ERROR "exported with C linkage, not one of the library's own: ${name}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
 foreach(pattern IN LISTS exported)
   if(NOT symbols MATCHES "${pattern}")
     string(STRIP "${pattern}" shown)
