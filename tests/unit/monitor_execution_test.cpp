@@ -139,6 +139,31 @@ long alarm_seconds_left()
 // putting back the wrong one shows.
 void previous_handler_a(int) {}
 void previous_handler_b(int) {}
+void previous_action_c(int, siginfo_t*, void*) {}
+
+// What a caller's SA_SIGINFO handler received.
+volatile sig_atomic_t s_received_signal = 0;
+volatile sig_atomic_t s_received_code = 0;
+volatile sig_atomic_t s_received_value = 0;
+void recording_action(int sig, siginfo_t* info, void*)
+{
+    s_received_signal = sig;
+    s_received_code = info->si_code;
+    s_received_value = info->si_value.sival_int;
+}
+
+void install_recording_action(int sig)
+{
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof(sa));
+    sa.sa_sigaction = &recording_action;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+    s_received_signal = 0;
+    s_received_code = 0;
+    s_received_value = 0;
+}
 
 unsigned char s_previous_alt_stack[64 * 1024];
 
@@ -156,6 +181,10 @@ protected:
             sigaddset(&sa.sa_mask, SIGRTMIN + static_cast<int>(i));
             sa.sa_handler = i % 2 == 0 ? &previous_handler_a : &previous_handler_b;
             sa.sa_flags = i % 2 == 0 ? SA_RESTART : SA_NODEFER;
+            if(i % 3 == 1) {
+                sa.sa_sigaction = &previous_action_c;
+                sa.sa_flags |= SA_SIGINFO;
+            }
             if(monitored_signals[i] == SIGALRM) {
                 // An alarm that goes off by mistake must not end the tests.
                 sa.sa_handler = SIG_IGN;
@@ -658,6 +687,96 @@ TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_un
         expect_same_state(between, signal_state::capture(), "after the nesting call");
     }
     expect_restored("after the session");
+}
+
+// Every setting of an outer call with every setting of an inner one, each
+// ending by returning, by an exception or by a signal it catches: each call
+// leaves the set-up as it found it, field by field.
+TEST_F(execution_monitor_test, nested_calls_of_every_setting_leave_what_they_found)
+{
+    enum ending { returns, throws, faults };
+    for(setup_case const& outer : setup_cases) {
+        for(setup_case const& inner : setup_cases) {
+            for(ending e : {returns, throws, faults}) {
+                if(e == faults && !inner.catch_system_errors)
+                    continue;
+                SCOPED_TRACE("outer " + describe(outer) + "; inner " + describe(inner) + "; ending "
+                             + std::to_string(static_cast<int>(e)));
+                m_monitor.execute(
+                    [&] {
+                        signal_state const found = signal_state::capture();
+                        long const left = alarm_seconds_left();
+                        try {
+                            m_monitor.execute(
+                                [&]() -> int {
+                                    if(e == throws)
+                                        throw std::runtime_error("inner");
+                                    if(e == faults)
+                                        std::raise(SIGFPE);
+                                    return 0;
+                                },
+                                inner.catch_system_errors, inner.timeout);
+                        } catch(execution_exception const&) {
+                        }
+                        expect_same_state(found, signal_state::capture(), "after the inner call");
+                        long const left_after = alarm_seconds_left();
+                        EXPECT_LE(left_after, left);
+                        EXPECT_GE(left_after, left - 1);
+                        return 0;
+                    },
+                    outer.catch_system_errors, outer.timeout);
+                expect_restored("after the outer call");
+            }
+        }
+    }
+}
+
+// With system errors not caught the caller's own handler runs, receiving
+// the signal's own siginfo, and the body goes on after it.
+TEST_F(execution_monitor_test, without_catching_the_caller_s_handler_runs_with_the_real_siginfo)
+{
+    for(int timeout : {0, 5}) {
+        SCOPED_TRACE("timeout " + std::to_string(timeout));
+        install_recording_action(SIGFPE);
+        signal_state const before = signal_state::capture();
+        int const result = m_monitor.execute(
+            [] {
+                sigval value;
+                value.sival_int = 42;
+                sigqueue(getpid(), SIGFPE, value);
+                return 7;
+            },
+            false, timeout);
+        EXPECT_EQ(result, 7);
+        EXPECT_EQ(s_received_signal, SIGFPE);
+        EXPECT_EQ(s_received_code, SI_QUEUE);
+        EXPECT_EQ(s_received_value, 42);
+        expect_same_state(before, signal_state::capture(), "after the call");
+    }
+}
+
+// Between the calls of a session the monitor's handlers stay; a signal that
+// reaches them there goes to the program's own action with its own siginfo,
+// and the next call catches again.
+TEST_F(execution_monitor_test, a_signal_between_session_calls_reaches_the_program_with_its_siginfo)
+{
+    install_recording_action(SIGABRT);
+    signal_state const before = signal_state::capture();
+    {
+        orvex::detail::monitor_session const session;
+        EXPECT_EQ(m_monitor.execute([] { return 1; }, true, 0), 1);
+        sigval value;
+        value.sival_int = 77;
+        sigqueue(getpid(), SIGABRT, value);
+        EXPECT_EQ(s_received_signal, SIGABRT);
+        EXPECT_EQ(s_received_code, SI_QUEUE);
+        EXPECT_EQ(s_received_value, 77);
+        s_received_signal = 0;
+        EXPECT_EQ(code_of([&] { m_monitor.execute([] { return std::raise(SIGABRT); }, true, 0); }),
+                  execution_exception::system_error);
+        EXPECT_EQ(s_received_signal, 0) << "the call caught it";
+    }
+    expect_same_state(before, signal_state::capture(), "after the session");
 }
 
 TEST_F(execution_monitor_test, report_error_joins_both_parts_within_the_buffer)
