@@ -82,6 +82,9 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
 
     bool const passed = tl == PASS;
     auto const arg = [args](std::size_t i) { return const_string(args[i]); };
+    // The contexts' messages are the program's code: made before the entry
+    // opens, so that a time-out ends one that never returns.
+    std::string const context = !passed && ct != MSG_ONLY ? failure_context() : std::string();
 
     switch(ct) {
     case CHECK_PRED:
@@ -158,7 +161,7 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
 
     if(!passed && ct != MSG_ONLY) {
         unit_test_log << const_string(section_note());
-        unit_test_log << const_string(failure_context());
+        unit_test_log << const_string(context);
     }
     unit_test_log << log::end();
     finish_check(tl);

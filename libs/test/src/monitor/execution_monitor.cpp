@@ -3,7 +3,9 @@
 // signal or time-out interrupts it.
 #include <orvex/test/execution_monitor.hpp>
 
+#include "context/test_context_text.hpp"
 #include "monitor/recovery_watchdog.hpp"
+#include "threads/thread_checks.hpp"
 
 #include <atomic>
 #include <cerrno>
@@ -365,6 +367,11 @@ private:
 
     sigset_t m_found_mask;
 
+    // What the body's frames held when it started: the contexts open and
+    // the library lock; a jump back lets go of what they took since.
+    std::size_t m_context_depth;
+    unsigned m_lock_depth;
+
     static signal_handler* s_active_handler;
     // Open scopes that catch system errors.
     static unsigned s_catching_scopes;
@@ -376,7 +383,8 @@ unsigned signal_handler::s_catching_scopes = 0;
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
     : m_caught_signal(0), m_deferral(), m_time_out_pending(0), m_recoveries(0), m_prev_handler(nullptr),
       m_catch_system_errors(catch_system_errors), m_timeout(timeout), m_open(false), m_has_deadline(false),
-      m_prev_nearest_deadline(0), m_fault_setup(no_faults), m_found_alt_stack_saved(false), m_took_alarm(false)
+      m_prev_nearest_deadline(0), m_fault_setup(no_faults), m_found_alt_stack_saved(false), m_took_alarm(false),
+      m_context_depth(0), m_lock_depth(0)
 {}
 
 void signal_handler::open()
@@ -387,6 +395,8 @@ void signal_handler::open()
     s_active_handler = this;
     s_innermost_deferral = &m_deferral;
     m_open = true;
+    m_context_depth = test_tools::tt_detail::context_depth();
+    m_lock_depth = unit_test::ut_detail::library_lock_depth();
     if(m_catch_system_errors)
         ++s_catching_scopes;
 
@@ -496,6 +506,8 @@ handled_signal signal_handler::recovered()
     } else if(m_recoveries > 2)
         // Faults keep coming while the last one is being reported.
         fire_recovery_watchdog();
+    unit_test::ut_detail::release_library_lock_to(m_lock_depth);
+    test_tools::tt_detail::unwind_context_to(m_context_depth);
     recovery_passed_on();
     return caught;
 }
@@ -629,6 +641,60 @@ void signal_handler::on_signal(int sig, siginfo_t* info)
 
 } // namespace detail
 
+namespace {
+
+// The callable's result, or 0 when it ended with execution_aborted; an
+// exception it throws becomes an execution_exception here, within the
+// call's scope, so that its what() runs under the call's time limit.
+int call_translating(unit_test::callback0<int> const& F, detail::translate_exception_base* translators,
+                     bool catch_system_errors)
+{
+    execution_exception::error_code const cpp_error = execution_exception::cpp_exception_error;
+    try {
+        return translators ? (*translators)(F) : F();
+    } catch(execution_aborted const&) {
+        return 0;
+    } catch(char const* ex) {
+        detail::report_error(cpp_error, "C string: ", ex);
+    } catch(std::string const& ex) {
+        detail::report_error(cpp_error, "std::string: ", ex.c_str());
+    } catch(std::bad_alloc const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_alloc: ", ex, catch_system_errors);
+    } catch(std::bad_cast const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_cast: ", ex, catch_system_errors);
+    } catch(std::bad_typeid const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_typeid: ", ex, catch_system_errors);
+    } catch(std::bad_exception const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_exception: ", ex, catch_system_errors);
+    } catch(std::domain_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::domain_error: ", ex, catch_system_errors);
+    } catch(std::invalid_argument const& ex) {
+        detail::report_std_exception(cpp_error, "std::invalid_argument: ", ex, catch_system_errors);
+    } catch(std::length_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::length_error: ", ex, catch_system_errors);
+    } catch(std::out_of_range const& ex) {
+        detail::report_std_exception(cpp_error, "std::out_of_range: ", ex, catch_system_errors);
+    } catch(std::range_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::range_error: ", ex, catch_system_errors);
+    } catch(std::overflow_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::overflow_error: ", ex, catch_system_errors);
+    } catch(std::underflow_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::underflow_error: ", ex, catch_system_errors);
+    } catch(std::logic_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::logic_error: ", ex, catch_system_errors);
+    } catch(std::runtime_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::runtime_error: ", ex, catch_system_errors);
+    } catch(std::exception const& ex) {
+        detail::report_std_exception(cpp_error, "std::exception: ", ex, catch_system_errors);
+    } catch(execution_exception const&) {
+        throw;
+    } catch(...) {
+        detail::report_error(cpp_error, "unknown type", "");
+    }
+}
+
+} // namespace
+
 int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
 {
     detail::signal_handler scope(catch_system_errors, timeout);
@@ -637,7 +703,7 @@ int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool ca
         // After the jump target exists, so that a signal left pending by
         // an earlier test case lands here.
         scope.open();
-        return m_custom_translators ? (*m_custom_translators)(F) : F();
+        return call_translating(F, m_custom_translators, catch_system_errors);
     }
     detail::handled_signal const caught = scope.recovered();
     throw detail::unix_signal_exception(caught.code, caught.message);
@@ -645,56 +711,14 @@ int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool ca
 
 int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
 {
-    using detail::report_error;
-    using detail::report_std_exception;
-    execution_exception::error_code const cpp_error = execution_exception::cpp_exception_error;
-
     // The library's work around a nested call is not cut by the time-out
     // of the call that encloses it.
     detail::time_out_deferral const enclosing_call;
 
     try {
         return catch_signals(F, catch_system_errors, timeout);
-    } catch(execution_aborted const&) {
-        return 0;
-    } catch(char const* ex) {
-        report_error(cpp_error, "C string: ", ex);
-    } catch(std::string const& ex) {
-        report_error(cpp_error, "std::string: ", ex.c_str());
-    } catch(std::bad_alloc const& ex) {
-        report_std_exception(cpp_error, "std::bad_alloc: ", ex, catch_system_errors);
-    } catch(std::bad_cast const& ex) {
-        report_std_exception(cpp_error, "std::bad_cast: ", ex, catch_system_errors);
-    } catch(std::bad_typeid const& ex) {
-        report_std_exception(cpp_error, "std::bad_typeid: ", ex, catch_system_errors);
-    } catch(std::bad_exception const& ex) {
-        report_std_exception(cpp_error, "std::bad_exception: ", ex, catch_system_errors);
-    } catch(std::domain_error const& ex) {
-        report_std_exception(cpp_error, "std::domain_error: ", ex, catch_system_errors);
-    } catch(std::invalid_argument const& ex) {
-        report_std_exception(cpp_error, "std::invalid_argument: ", ex, catch_system_errors);
-    } catch(std::length_error const& ex) {
-        report_std_exception(cpp_error, "std::length_error: ", ex, catch_system_errors);
-    } catch(std::out_of_range const& ex) {
-        report_std_exception(cpp_error, "std::out_of_range: ", ex, catch_system_errors);
-    } catch(std::range_error const& ex) {
-        report_std_exception(cpp_error, "std::range_error: ", ex, catch_system_errors);
-    } catch(std::overflow_error const& ex) {
-        report_std_exception(cpp_error, "std::overflow_error: ", ex, catch_system_errors);
-    } catch(std::underflow_error const& ex) {
-        report_std_exception(cpp_error, "std::underflow_error: ", ex, catch_system_errors);
-    } catch(std::logic_error const& ex) {
-        report_std_exception(cpp_error, "std::logic_error: ", ex, catch_system_errors);
-    } catch(std::runtime_error const& ex) {
-        report_std_exception(cpp_error, "std::runtime_error: ", ex, catch_system_errors);
-    } catch(std::exception const& ex) {
-        report_std_exception(cpp_error, "std::exception: ", ex, catch_system_errors);
     } catch(detail::unix_signal_exception const& ex) {
-        report_error(ex.error_code(), ex.error_message(), "");
-    } catch(execution_exception const&) {
-        throw;
-    } catch(...) {
-        report_error(cpp_error, "unknown type", "");
+        detail::report_error(ex.error_code(), ex.error_message(), "");
     }
 }
 

@@ -104,6 +104,22 @@ library_lock::~library_lock()
     s_mutex.unlock();
 }
 
+unsigned library_lock_depth()
+{
+    return s_lock_owner.load(std::memory_order_relaxed) == this_thread_tag() ? s_lock_depth : 0;
+}
+
+void release_library_lock_to(unsigned depth)
+{
+    if(s_lock_owner.load(std::memory_order_relaxed) != this_thread_tag() || s_lock_depth <= depth)
+        return;
+    s_lock_depth = depth;
+    if(depth == 0) {
+        s_lock_owner.store(nullptr, std::memory_order_relaxed);
+        s_mutex.unlock();
+    }
+}
+
 void note_test_case_change()
 {
     ++s_case_serial;

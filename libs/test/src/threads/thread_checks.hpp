@@ -30,6 +30,12 @@ public:
     library_lock& operator=(library_lock const&) = delete;
 };
 
+// How many times this thread holds the library lock, and letting go of it
+// down to such a count: a monitored call that a signal ended jumped over the
+// scopes that held it.
+unsigned library_lock_depth();
+void release_library_lock_to(unsigned depth);
+
 // The framework, under the lock: the running test case changed.
 void note_test_case_change();
 
