@@ -131,10 +131,12 @@ private:
 void set_recovery_watchdog_bound(long milliseconds);
 
 // Called by the recovery watchdog when the run makes no progress after the
-// monitor recovered from a signal, on the thread of the run, in a signal
-// handler: writes what it can of the results, with `unreported` the failure
-// the monitor had not yet passed on (or null). The process ends right after.
-typedef void (*stuck_run_reporter)(execution_exception const* unreported);
+// monitor recovered from a signal (or when a time-out cannot reach the
+// thread of the run), in a signal handler: writes what it can of the
+// results, with `unreported` the failure the monitor had not yet passed on
+// (or null) and `reason` what happened, as in "the run made no progress
+// after recovering from a signal". The process ends right after.
+typedef void (*stuck_run_reporter)(execution_exception const* unreported, char const* reason);
 void set_stuck_run_reporter(stuck_run_reporter reporter);
 
 } // namespace detail

@@ -5,6 +5,7 @@
 
 #include "context/test_context_text.hpp"
 #include "monitor/recovery_watchdog.hpp"
+#include "monitor/thread_exceptions.hpp"
 #include "threads/thread_checks.hpp"
 
 #include <atomic>
@@ -95,9 +96,13 @@ std::size_t const fault_signal_count = sizeof(fault_signals) / sizeof(fault_sign
 handled_signal const timeout_signal
     = {SIGALRM, execution_exception::timeout_error, "signal: SIGALRM (timeout while executing function)"};
 
-// The entry of the table for a signal that ended a monitored call.
+// The entry of the table for a signal that ended a monitored call; 0 for a
+// failure of another thread.
+char const* foreign_failure_text();
 handled_signal caught_signal(int number)
 {
+    if(number == 0)
+        return handled_signal{0, execution_exception::system_error, foreign_failure_text()};
     if(number == timeout_signal.number)
         return timeout_signal;
     for(handled_signal const& sig : fault_signals) {
@@ -140,6 +145,12 @@ bool on_runner_thread()
     void const* const runner = s_runner_tag.load(std::memory_order_relaxed);
     return !runner || runner == this_thread_tag();
 }
+
+// A failure another thread ended the runner's call with (an exception that
+// escaped it), and its text.
+std::atomic<int> s_foreign_failure{0};
+char s_foreign_text[REPORT_ERROR_BUFFER_SIZE];
+int const foreign_failure_signal = SIGABRT;
 
 // The innermost monitored call's deferral, null outside monitored calls.
 time_out_deferral_state* s_innermost_deferral = nullptr;
@@ -395,6 +406,9 @@ void signal_handler::open()
     s_active_handler = this;
     s_innermost_deferral = &m_deferral;
     m_open = true;
+    // A failure of another thread that ended an earlier call was reported.
+    if(s_foreign_failure.load(std::memory_order_relaxed) == 2)
+        s_foreign_failure.store(0, std::memory_order_relaxed);
     m_context_depth = test_tools::tt_detail::context_depth();
     m_lock_depth = unit_test::ut_detail::library_lock_depth();
     if(m_catch_system_errors)
@@ -636,7 +650,37 @@ void signal_handler::on_signal(int sig, siginfo_t* info)
         pass_to_program(sig, info);
         return;
     }
+    if(sig == foreign_failure_signal && s_foreign_failure.load(std::memory_order_acquire) == 1) {
+        s_foreign_failure.store(2, std::memory_order_relaxed);
+        h->jump_for(0);
+    }
     h->jump_for(sig);
+}
+
+char const* foreign_failure_text()
+{
+    return s_foreign_text;
+}
+
+bool end_call_from_another_thread(char const* text)
+{
+    pid_t const runner = s_runner_thread;
+    if(runner == 0 || !signal_handler::active())
+        return false;
+    // One at a time; the first one's text stays until it is reported.
+    int expected = 0;
+    if(!s_foreign_failure.compare_exchange_strong(expected, 1, std::memory_order_relaxed))
+        return true;
+    std::strncpy(s_foreign_text, text, sizeof(s_foreign_text) - 1);
+    s_foreign_text[sizeof(s_foreign_text) - 1] = '\0';
+    s_foreign_failure.store(1, std::memory_order_release);
+    syscall(SYS_tgkill, getpid(), runner, foreign_failure_signal);
+    return true;
+}
+
+bool on_monitor_thread()
+{
+    return on_runner_thread();
 }
 
 } // namespace detail
@@ -726,8 +770,11 @@ namespace detail {
 
 monitor_session::monitor_session()
 {
-    if(s_session.depth++ == 0 && !signal_handler::active())
+    if(s_session.depth++ != 0)
+        return;
+    if(!signal_handler::active())
         set_runner_thread();
+    take_terminate_handler();
 }
 
 monitor_session::~monitor_session()
@@ -735,6 +782,8 @@ monitor_session::~monitor_session()
     if(--s_session.depth != 0)
         return;
     disarm_recovery_watchdog();
+    give_back_terminate_handler();
+    unit_test::ut_detail::close_thread_checks();
     if(!s_session.installed)
         return;
     // What the program set after the last case (a listener ending with the

@@ -3,6 +3,8 @@
 // going off needs no lock the interrupted code may hold.
 #include "monitor/recovery_watchdog.hpp"
 
+#include "threads/thread_checks.hpp"
+
 #include <orvex/cstdlib.hpp>
 
 #include <atomic>
@@ -80,16 +82,20 @@ void* (*volatile s_allocate)(std::size_t) = &std::malloc;
 std::size_t const lock_taking_size = 4096;
 
 // Writes the results so far through the framework's reporter and ends the
-// process; `text` is written when there is no reporter.
-[[noreturn]] void end_stuck_run(char const* text, execution_exception const* unreported)
+// process; without a reporter it writes only "Orvex.Test error: ", the
+// reason and " and ends here".
+[[noreturn]] void end_stuck_run(char const* reason, execution_exception const* unreported)
 {
     // A second expiry while the results are written: they are stuck too.
     if(s_firing)
         _exit(orvex::exit_exception_failure);
     s_firing = 1;
 
-    if(!s_reporter)
-        write_text(text);
+    if(!s_reporter) {
+        write_text("Orvex.Test error: ");
+        write_text(reason);
+        write_text(" and ends here\n");
+    }
 
     // The last chance for the writing below.
     itimerval last_chance;
@@ -98,8 +104,13 @@ std::size_t const lock_taking_size = 4096;
     setitimer(ITIMER_REAL, &last_chance, nullptr);
     unblock_alarm();
 
-    if(s_reporter)
-        s_reporter(unreported);
+    if(s_reporter) {
+        // The state the reporter reads was last written under the lock; on
+        // another thread than the runner's this waits for it, and the last
+        // chance above bounds the wait.
+        unit_test::ut_detail::library_lock const lock;
+        s_reporter(unreported, reason);
+    }
     _exit(orvex::exit_exception_failure);
 }
 
@@ -201,7 +212,7 @@ void fire_recovery_watchdog()
         for(;;)
             pause();
     }
-    end_stuck_run("Orvex.Test error: the run made no progress after recovering from a signal and ends here\n",
+    end_stuck_run("the run made no progress after recovering from a signal",
                   s_has_unreported ? &s_unreported : nullptr);
 }
 
@@ -214,8 +225,7 @@ void forward_time_out(int runner_thread)
     else if(now - forwarded >= s_watchdog_bound) {
         static execution_exception const time_out(execution_exception::timeout_error,
                                                   "signal: SIGALRM (timeout while executing function)");
-        end_stuck_run("Orvex.Test error: a time-out could not reach the thread that runs the tests, which blocks "
-                      "SIGALRM; the run ends here\n",
+        end_stuck_run("a time-out could not reach the thread that runs the tests, which keeps SIGALRM blocked",
                       &time_out);
     }
     syscall(SYS_tgkill, getpid(), runner_thread, SIGALRM);
