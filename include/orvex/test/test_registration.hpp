@@ -7,6 +7,7 @@
 #include <orvex/test/detail/header_warnings.hpp>
 
 #include <orvex/test/detail/declared_value.hpp>
+#include <orvex/test/detail/fixture_hooks.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/type_traits.hpp>
 #include <orvex/test/detail/unique_name.hpp>
@@ -294,7 +295,8 @@ struct data_cases {
 #define ORVEX_TEST(name) ORVEX_TEST_WITH(name, ::orvex::unit_test::decorations())
 
 // ORVEX_FIXTURE_TEST(name, Fixture) { body }: the body is a member of a
-// class derived from Fixture, run in a fresh object made for this case.
+// class derived from Fixture, run in a fresh object made for this case,
+// between the fixture's setup() and teardown() members when it has them.
 #define ORVEX_TT_FIXTURE_TEST(id, name_text, fixture, decor)                                                          \
     namespace {                                                                                                       \
     struct ORVEX_TT_CAT(id, _fixture) : public fixture {                                                              \
@@ -304,7 +306,7 @@ struct data_cases {
     static void ORVEX_TT_CAT(id, _invoke)()                                                                           \
     {                                                                                                                 \
         ORVEX_TT_CAT(id, _fixture) orvex_tt_fixture;                                                                  \
-        orvex_tt_fixture.orvex_tt_test_body();                                                                        \
+        ::orvex::unit_test::ut_detail::run_fixture_body(orvex_tt_fixture);                                            \
     }                                                                                                                 \
     ORVEX_TT_DECLARE_CASE(id, name_text, ORVEX_TT_CAT(id, _invoke), decor);                                           \
     void ORVEX_TT_CAT(id, _fixture)::orvex_tt_test_body()
