@@ -51,8 +51,12 @@ void times_out()
         kill(getpid(), SIGALRM);
     });
     s_spinning = true;
-    for(;;)
+    // ThreadSanitizer hands a signal to a thread only at its next call of
+    // a function it intercepts: the loop makes one.
+    for(;;) {
         ++s_spin;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
 }
 
 void joins()
