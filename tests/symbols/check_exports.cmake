@@ -9,6 +9,8 @@
 # visibility, come and go with the compiler and the optimisation, and a test
 # program that needs one has its own copy.
 
+cmake_policy(SET CMP0057 NEW)
+
 # Symbol table order (-p), once as stored and once demangled: the same lines.
 foreach(form raw demangled)
   set(demangle_option "")
@@ -43,6 +45,22 @@ foreach(i RANGE ${last})
   endif()
   list(APPEND names "${name}")
 endforeach()
+# No function of the C library is defined here, none of the signal
+# functions in particular: every name with C linkage the library exports is
+# one of its own.
+set(own_c_names main execution_monitor_signal_action execution_monitor_signal_handler)
+set(foreign_c_names "")
+foreach(raw IN LISTS raw_lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" mangled "${raw}")
+  if(NOT mangled MATCHES "^_Z" AND NOT mangled IN_LIST own_c_names)
+    list(APPEND foreign_c_names "${mangled}")
+  endif()
+endforeach()
+if(foreign_c_names)
+  string(REPLACE ";" ", " shown "${foreign_c_names}")
+  message(FATAL_ERROR "exported with C linkage, not one of the library's own: ${shown}")
+endif()
+
 list(REMOVE_DUPLICATES names)
 list(SORT names)
 string(REPLACE ";" "\n" actual "${names}")

@@ -118,6 +118,15 @@ void expect_same_state(signal_state const& expected, signal_state const& actual,
     EXPECT_EQ(expected.blocked, actual.blocked) << where << ": blocked signals";
 }
 
+// The action the monitor installs, as action_state holds it (sa_handler
+// shares its storage with sa_sigaction).
+void (*const monitor_action)(int) = [] {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof(sa));
+    sa.sa_sigaction = &execution_monitor_signal_action;
+    return sa.sa_handler;
+}();
+
 // Seconds left on the real-time timer that alarm arms, without touching it.
 long alarm_seconds_left()
 {
@@ -130,6 +139,31 @@ long alarm_seconds_left()
 // putting back the wrong one shows.
 void previous_handler_a(int) {}
 void previous_handler_b(int) {}
+void previous_action_c(int, siginfo_t*, void*) {}
+
+// What a caller's SA_SIGINFO handler received.
+volatile sig_atomic_t s_received_signal = 0;
+volatile sig_atomic_t s_received_code = 0;
+volatile sig_atomic_t s_received_value = 0;
+void recording_action(int sig, siginfo_t* info, void*)
+{
+    s_received_signal = sig;
+    s_received_code = info->si_code;
+    s_received_value = info->si_value.sival_int;
+}
+
+void install_recording_action(int sig)
+{
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof(sa));
+    sa.sa_sigaction = &recording_action;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+    s_received_signal = 0;
+    s_received_code = 0;
+    s_received_value = 0;
+}
 
 unsigned char s_previous_alt_stack[64 * 1024];
 
@@ -147,6 +181,10 @@ protected:
             sigaddset(&sa.sa_mask, SIGRTMIN + static_cast<int>(i));
             sa.sa_handler = i % 2 == 0 ? &previous_handler_a : &previous_handler_b;
             sa.sa_flags = i % 2 == 0 ? SA_RESTART : SA_NODEFER;
+            if(i % 3 == 1) {
+                sa.sa_sigaction = &previous_action_c;
+                sa.sa_flags |= SA_SIGINFO;
+            }
             if(monitored_signals[i] == SIGALRM) {
                 // An alarm that goes off by mistake must not end the tests.
                 sa.sa_handler = SIG_IGN;
@@ -236,9 +274,9 @@ TEST_F(execution_monitor_test, installs_exactly_what_the_settings_ask_for_while_
             bool const installed = sig == SIGALRM ? c.timeout > 0 : c.catch_system_errors;
             action_state const& a = during.actions[i];
             if(installed) {
-                EXPECT_EQ(a.handler, &execution_monitor_signal_handler) << signal_name(sig);
+                EXPECT_EQ(a.handler, monitor_action) << signal_name(sig);
                 // Fault handlers run on the alternate stack; nothing else is set.
-                EXPECT_EQ(installed_flags(a), sig == SIGALRM ? 0 : SA_ONSTACK) << signal_name(sig);
+                EXPECT_EQ(installed_flags(a), sig == SIGALRM ? SA_SIGINFO : SA_SIGINFO | SA_ONSTACK) << signal_name(sig);
                 EXPECT_EQ(a.mask, "") << signal_name(sig);
             } else {
                 EXPECT_EQ(a, m_before.actions[i]) << signal_name(sig) << " must keep its previous action";
@@ -409,7 +447,7 @@ TEST_F(execution_monitor_test, an_execution_exception_passes_unchanged)
     }
 }
 
-TEST_F(execution_monitor_test, a_pending_alarm_survives_a_call_without_time_limit_only)
+TEST_F(execution_monitor_test, a_pending_alarm_survives_every_call)
 {
     alarm(100);
     EXPECT_EQ(m_monitor.execute([] { return 1; }, true, 0), 1);
@@ -417,10 +455,21 @@ TEST_F(execution_monitor_test, a_pending_alarm_survives_a_call_without_time_limi
     EXPECT_GE(left, 99u);
     EXPECT_LE(left, 100u);
 
-    // A call with a time limit replaces the pending alarm and cancels it when
-    // it ends.
+    // A call with a time limit holds the pending alarm back while it runs
+    // and arms it again for what is left of it when it ends.
     alarm(100);
-    EXPECT_EQ(m_monitor.execute([] { return 1; }, false, 5), 1);
+    long left_during = 0;
+    EXPECT_EQ(m_monitor.execute(
+                  [&] {
+                      left_during = alarm_seconds_left();
+                      return 1;
+                  },
+                  false, 5),
+              1);
+    EXPECT_LE(left_during, 5);
+    unsigned const left_after = alarm(0);
+    EXPECT_GE(left_after, 99u);
+    EXPECT_LE(left_after, 100u);
     expect_restored("after a call with a time limit");
 }
 
@@ -569,14 +618,8 @@ TEST_F(execution_monitor_test, a_time_out_waits_until_the_library_code_under_a_d
     expect_restored("after a deferred time-out");
 }
 
-TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_installs_them_again_after_a_change)
+TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_undoes_a_body_s_changes)
 {
-    std::size_t const bus = 3; // SIGBUS in monitored_signals
-    struct sigaction changed, previous;
-    std::memset(&changed, 0, sizeof(changed));
-    changed.sa_handler = &previous_handler_b;
-    changed.sa_flags = SA_RESTART;
-    sigemptyset(&changed.sa_mask);
     {
         orvex::detail::monitor_session const session;
         signal_state during;
@@ -588,17 +631,15 @@ TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_in
                       true, 0),
                   1);
         for(std::size_t i = 0; i < 5; ++i)
-            EXPECT_EQ(during.actions[i].handler, &execution_monitor_signal_handler) << signal_name(monitored_signals[i]);
+            EXPECT_EQ(during.actions[i].handler, monitor_action) << signal_name(monitored_signals[i]);
 
-        // Between calls the monitor's handlers stay, and stand in for the
-        // program's own: the program sees and changes its own.
-        expect_same_state(m_before, signal_state::capture(), "between calls");
-        ASSERT_EQ(sigaction(SIGBUS, &changed, &previous), 0);
-        EXPECT_EQ(previous.sa_handler, m_before.actions[bus].handler);
-        EXPECT_EQ(action_of(SIGBUS).handler, &previous_handler_b);
+        // Between calls the monitor's handlers and alternate stack stay: the
+        // next call finds them as the first one left them.
+        signal_state const between = signal_state::capture();
+        expect_same_state(during, between, "between calls");
 
-        // A body replaces handlers and the alternate stack; the next call
-        // starts with the monitor's again.
+        // A body replaces handlers, the alternate stack and the mask; the
+        // call leaves everything as it found it.
         EXPECT_EQ(m_monitor.execute(
                       [] {
                           std::signal(SIGSEGV, SIG_DFL);
@@ -611,10 +652,15 @@ TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_in
                           ss.ss_size = sizeof(s_previous_alt_stack);
                           ss.ss_flags = 0;
                           sigaltstack(&ss, nullptr);
+                          sigset_t usr1;
+                          sigemptyset(&usr1);
+                          sigaddset(&usr1, SIGUSR1);
+                          sigprocmask(SIG_BLOCK, &usr1, nullptr);
                           return 2;
                       },
                       true, 0),
                   2);
+        expect_same_state(between, signal_state::capture(), "after a body changed the set-up");
         EXPECT_EQ(code_of([&] {
                       m_monitor.execute(
                           [&] {
@@ -624,14 +670,113 @@ TEST_F(execution_monitor_test, a_session_keeps_the_handlers_between_calls_and_in
                           true, 0);
                   }),
                   execution_exception::system_fatal_error);
-        for(std::size_t i = 0; i < 5; ++i)
-            EXPECT_EQ(during.actions[i].handler, &execution_monitor_signal_handler) << signal_name(monitored_signals[i]);
-        EXPECT_NE(during.alt_stack_sp, static_cast<void*>(s_previous_alt_stack));
+        expect_same_state(between, during, "in the call after the change");
+
+        // A call nested in a session call also leaves what it found, here
+        // the body's own handler.
+        EXPECT_EQ(m_monitor.execute(
+                      [&] {
+                          std::signal(SIGFPE, &previous_handler_a);
+                          signal_state const found = signal_state::capture();
+                          EXPECT_EQ(m_monitor.execute([] { return 4; }, true, 3), 4);
+                          expect_same_state(found, signal_state::capture(), "after a nested call");
+                          return 3;
+                      },
+                      true, 0),
+                  3);
+        expect_same_state(between, signal_state::capture(), "after the nesting call");
     }
-    // The program's own change between calls is in force after the session.
-    EXPECT_EQ(action_of(SIGBUS).handler, &previous_handler_b);
-    sigaction(SIGBUS, &previous, nullptr);
     expect_restored("after the session");
+}
+
+// Every setting of an outer call with every setting of an inner one, each
+// ending by returning, by an exception or by a signal it catches: each call
+// leaves the set-up as it found it, field by field.
+TEST_F(execution_monitor_test, nested_calls_of_every_setting_leave_what_they_found)
+{
+    enum ending { returns, throws, faults };
+    for(setup_case const& outer : setup_cases) {
+        for(setup_case const& inner : setup_cases) {
+            for(ending e : {returns, throws, faults}) {
+                if(e == faults && !inner.catch_system_errors)
+                    continue;
+                SCOPED_TRACE("outer " + describe(outer) + "; inner " + describe(inner) + "; ending "
+                             + std::to_string(static_cast<int>(e)));
+                m_monitor.execute(
+                    [&] {
+                        signal_state const found = signal_state::capture();
+                        long const left = alarm_seconds_left();
+                        try {
+                            m_monitor.execute(
+                                [&]() -> int {
+                                    if(e == throws)
+                                        throw std::runtime_error("inner");
+                                    if(e == faults)
+                                        std::raise(SIGFPE);
+                                    return 0;
+                                },
+                                inner.catch_system_errors, inner.timeout);
+                        } catch(execution_exception const&) {
+                        }
+                        expect_same_state(found, signal_state::capture(), "after the inner call");
+                        long const left_after = alarm_seconds_left();
+                        EXPECT_LE(left_after, left);
+                        EXPECT_GE(left_after, left - 1);
+                        return 0;
+                    },
+                    outer.catch_system_errors, outer.timeout);
+                expect_restored("after the outer call");
+            }
+        }
+    }
+}
+
+// With system errors not caught the caller's own handler runs, receiving
+// the signal's own siginfo, and the body goes on after it.
+TEST_F(execution_monitor_test, without_catching_the_caller_s_handler_runs_with_the_real_siginfo)
+{
+    for(int timeout : {0, 5}) {
+        SCOPED_TRACE("timeout " + std::to_string(timeout));
+        install_recording_action(SIGFPE);
+        signal_state const before = signal_state::capture();
+        int const result = m_monitor.execute(
+            [] {
+                sigval value;
+                value.sival_int = 42;
+                sigqueue(getpid(), SIGFPE, value);
+                return 7;
+            },
+            false, timeout);
+        EXPECT_EQ(result, 7);
+        EXPECT_EQ(s_received_signal, SIGFPE);
+        EXPECT_EQ(s_received_code, SI_QUEUE);
+        EXPECT_EQ(s_received_value, 42);
+        expect_same_state(before, signal_state::capture(), "after the call");
+    }
+}
+
+// Between the calls of a session the monitor's handlers stay; a signal that
+// reaches them there goes to the program's own action with its own siginfo,
+// and the next call catches again.
+TEST_F(execution_monitor_test, a_signal_between_session_calls_reaches_the_program_with_its_siginfo)
+{
+    install_recording_action(SIGABRT);
+    signal_state const before = signal_state::capture();
+    {
+        orvex::detail::monitor_session const session;
+        EXPECT_EQ(m_monitor.execute([] { return 1; }, true, 0), 1);
+        sigval value;
+        value.sival_int = 77;
+        sigqueue(getpid(), SIGABRT, value);
+        EXPECT_EQ(s_received_signal, SIGABRT);
+        EXPECT_EQ(s_received_code, SI_QUEUE);
+        EXPECT_EQ(s_received_value, 77);
+        s_received_signal = 0;
+        EXPECT_EQ(code_of([&] { m_monitor.execute([] { return std::raise(SIGABRT); }, true, 0); }),
+                  execution_exception::system_error);
+        EXPECT_EQ(s_received_signal, 0) << "the call caught it";
+    }
+    expect_same_state(before, signal_state::capture(), "after the session");
 }
 
 TEST_F(execution_monitor_test, report_error_joins_both_parts_within_the_buffer)

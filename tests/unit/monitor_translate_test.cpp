@@ -173,7 +173,7 @@ TEST(unit_test_monitor, translates_every_outcome_into_its_level_after_the_two_no
          [] {
              struct sigaction sa;
              sigaction(SIGSEGV, nullptr, &sa);
-             ORVEX_CHECK(sa.sa_handler == &execution_monitor_signal_handler);
+             ORVEX_CHECK(sa.sa_sigaction == &execution_monitor_signal_action && (sa.sa_flags & SA_SIGINFO));
          },
          0, unit_test_monitor_t::test_ok, {"assertion_result true"}},
     };

@@ -82,11 +82,13 @@ private:
 
 namespace detail {
 
-// Keeps the monitor's signal handlers and alternate stack installed from one
-// monitored call to the next while it lives, instead of installing and
-// removing them around every call; each call still starts with them in
-// place, also after a body changed them. The last one to close puts back
-// the program's own. Nested sessions share the outermost one.
+// Keeps the monitor's fault handlers and alternate stack installed from one
+// test case to the next while it lives, on the thread that opens it,
+// instead of installing and removing them around every case: the outermost
+// monitored call of a session finds them in place (the first one installs
+// them) and leaves them so, putting them back when its body changed them.
+// The last session to close puts back the program's own. Nested sessions
+// share the outermost one.
 class monitor_session {
 public:
     monitor_session();
@@ -105,33 +107,17 @@ struct time_out_deferral_state {
     volatile sig_atomic_t work_at_end;
 };
 
-// Null outside monitored calls.
-extern time_out_deferral_state* s_innermost_deferral;
-
-// Does the work at the end of the innermost call's deferral.
-void finish_time_out_deferral();
-
-// While one lives, a time-out does not interrupt the code that runs but
-// takes effect when the last one ends; a fault is still caught at once. The
-// library's own writes and bookkeeping run under one, so that a time-out
-// never cuts a log entry or leaves the run's state half-updated. Within a
-// monitored call the deferral ends where the call's body runs.
+// While one lives on the thread of the monitored calls, a time-out does not
+// interrupt the code that runs but takes effect when the last one ends; a
+// fault is still caught at once. The library's own writes and bookkeeping
+// run under one, so that a time-out never cuts a log entry or leaves the
+// run's state half-updated. Within a monitored call the deferral ends where
+// the call's body runs. On any other thread it does nothing but count as
+// the run's progress for the recovery watchdog.
 class time_out_deferral {
 public:
-    time_out_deferral() : m_state(s_innermost_deferral)
-    {
-        if(m_state)
-            m_state->depth = m_state->depth + 1;
-    }
-
-    ~time_out_deferral()
-    {
-        if(!m_state)
-            return;
-        m_state->depth = m_state->depth - 1;
-        if(m_state->depth == 0 && m_state->work_at_end)
-            finish_time_out_deferral();
-    }
+    time_out_deferral();
+    ~time_out_deferral();
 
 private:
     time_out_deferral(time_out_deferral const&) = delete;
@@ -140,11 +126,18 @@ private:
     time_out_deferral_state* m_state;
 };
 
+// The time the recovery watchdog gives a run that makes no progress after a
+// recovered signal, in milliseconds; 0 or less restores the default, 5000.
+// For tests of the watchdog.
+ORVEX_TEST_API void set_recovery_watchdog_bound(long milliseconds);
+
 // Called by the recovery watchdog when the run makes no progress after the
-// monitor recovered from a signal, on the thread of the run, in a signal
-// handler: writes what it can of the results, with `unreported` the failure
-// the monitor had not yet passed on (or null). The process ends right after.
-typedef void (*stuck_run_reporter)(execution_exception const* unreported);
+// monitor recovered from a signal (or when a time-out cannot reach the
+// thread of the run), in a signal handler: writes what it can of the
+// results, with `unreported` the failure the monitor had not yet passed on
+// (or null) and `reason` what happened, as in "the run made no progress
+// after recovering from a signal". The process ends right after.
+typedef void (*stuck_run_reporter)(execution_exception const* unreported, char const* reason);
 void set_stuck_run_reporter(stuck_run_reporter reporter);
 
 } // namespace detail
@@ -154,8 +147,14 @@ ORVEX_TEST_API void detect_memory_leak(long mem_leak_alloc_num);
 
 } // namespace orvex
 
-// The handler of every signal a monitored call catches: jumps back into the
-// innermost monitored call, whichever call installed it. Never returns.
+// The action the monitor installs (SA_SIGINFO) for every signal a monitored
+// call catches: jumps back into the innermost monitored call, whichever call
+// installed it. A signal with no call to take it, or a fault on a thread
+// other than the one that runs the monitored calls, goes to the action the
+// monitor found, with its own siginfo; a time-out that reaches another
+// thread goes to that one.
+extern "C" ORVEX_TEST_API void execution_monitor_signal_action(int sig, siginfo_t* info, void* context);
+// The same without a siginfo.
 extern "C" ORVEX_TEST_API void execution_monitor_signal_handler(int sig);
 
 ORVEX_TT_DESIGN_WARNINGS_ON

@@ -8,6 +8,7 @@
 
 #include <orvex/test/detail/declared_value.hpp>
 #include <orvex/test/detail/export.hpp>
+#include <orvex/test/detail/fixture_hooks.hpp>
 #include <orvex/test/detail/global_typedef.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/test_context.hpp>
@@ -274,13 +275,14 @@ no_template_fixture template_fixture_of(int);
 template<template<typename...> class F>
 template_fixture<F> template_fixture_of(int);
 
-// Runs a case's body as a member of a fresh object of its fixture class:
-// every fixture case, of any form, is run here.
+// Runs a case's body as a member of a fresh object of its fixture class,
+// between its setup() and teardown(): every fixture case, of any form, is
+// run here.
 template<typename Case, typename... Arguments>
 inline void run_fixture_case(Arguments const&... arguments)
 {
     Case fixture;
-    fixture.orvex_tt_test_body(arguments...);
+    run_fixture_body(fixture, arguments...);
 }
 
 // The invoker of the typed fixture cases Case<T>.
@@ -516,7 +518,8 @@ struct data_suite_instance {
 #define ORVEX_TEST(name) ORVEX_TEST_WITH(name, ::orvex::unit_test::decorations())
 
 // ORVEX_FIXTURE_TEST(name, Fixture) { body }: the body is a member of a
-// class derived from Fixture, run in a fresh object made for this case.
+// class derived from Fixture, run in a fresh object made for this case,
+// between the fixture's setup() and teardown() members when it has them.
 #define ORVEX_TT_FIXTURE_TEST(id, name_text, fixture, decor)                                                          \
     namespace {                                                                                                       \
     struct ORVEX_TT_CAT(id, _fixture) : public fixture {                                                              \

@@ -80,10 +80,18 @@ struct program_setup {
     }
 } const s_program_setup;
 
+bool has_library_action(int sig)
+{
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof(sa));
+    sigaction(sig, nullptr, &sa);
+    return (sa.sa_flags & SA_SIGINFO) != 0 && sa.sa_sigaction == &execution_monitor_signal_action;
+}
+
 void check_library_setup()
 {
     for(int sig : fault_signals)
-        ORVEX_CHECK_MESSAGE(handler_of(sig) == &execution_monitor_signal_handler, "the library's handler of " << sig);
+        ORVEX_CHECK_MESSAGE(has_library_action(sig), "the library's handler of " << sig);
     ORVEX_CHECK(alternate_stack() != s_program_stack);
     ORVEX_CHECK(alternate_stack() != s_case_stack);
 }

@@ -4,6 +4,8 @@
 //   rerun_holder   a case run on its own runs a suite that holds it
 //   outer_holds    a case with a limit of 2 s runs a tree whose case has a
 //                  limit of 10 s and never ends: the nearer limit holds
+//   outer_cuts_unlimited  the same with an inner case without a limit of its
+//                  own: the outer limit ends it, and its report is whole
 //   outer_restored a case with a limit of 3 s runs a tree whose case times
 //                  out after 1 s, then never ends itself: its own limit
 //                  still holds
@@ -104,6 +106,9 @@ int test_main(int argc, char* argv[])
         return 0;
     } else if(what == "outer_holds") {
         s_inner = inner_tree(10);
+        tree->add(make_case(&runs_the_inner_tree, "outer_case"), 0, 2);
+    } else if(what == "outer_cuts_unlimited") {
+        s_inner = inner_tree(0);
         tree->add(make_case(&runs_the_inner_tree, "outer_case"), 0, 2);
     } else if(what == "outer_restored") {
         s_inner = inner_tree(1);

@@ -81,6 +81,9 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
 
     bool const passed = tl == PASS;
     auto const arg = [args](std::size_t i) { return const_string(args[i]); };
+    // The contexts' messages are the program's code: made before the entry
+    // opens, so that a time-out ends one that never returns.
+    std::string const contexts = !passed && ct != MSG_ONLY ? unit_test::ut_detail::failure_contexts() : std::string();
 
     switch(ct) {
     case CHECK_PRED:
@@ -156,7 +159,7 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
     }
 
     if(!passed && ct != MSG_ONLY) {
-        unit_test::ut_detail::log_failure_notes();
+        unit_test::ut_detail::log_failure_notes(contexts);
     }
     unit_test_log << log::end();
     finish_check(tl);

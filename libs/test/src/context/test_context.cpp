@@ -6,6 +6,7 @@
 
 #include <orvex/test/utils/wrap_stringstream.hpp>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,18 @@ context_state& s_context()
     return the_state;
 }
 
+// A message that throws is shown as such.
 std::string message_of(context_frame const& frame)
 {
-    message_builder out;
-    frame.write(out);
-    return out.wrapped().str();
+    try {
+        message_builder out;
+        frame.write(out);
+        return out.wrapped().str();
+    } catch(std::exception const& ex) {
+        return std::string("<the message threw: ") + ex.what() + ">";
+    } catch(...) {
+        return "<the message threw>";
+    }
 }
 
 std::string joined(std::vector<std::string> const& messages)
@@ -89,6 +97,19 @@ std::string exception_context()
     std::string text = joined(state.m_unwound);
     state.m_unwound.clear();
     return text;
+}
+
+std::size_t context_depth()
+{
+    return s_context().m_frames.size();
+}
+
+void unwind_context_to(std::size_t depth)
+{
+    context_state& state = s_context();
+    if(state.m_frames.size() > depth)
+        state.m_frames.resize(depth);
+    state.m_unwound.clear();
 }
 
 void reset_context()

@@ -2,6 +2,7 @@
 #ifndef ORVEX_TEST_SRC_TEST_CONTEXT_TEXT_HPP
 #define ORVEX_TEST_SRC_TEST_CONTEXT_TEXT_HPP
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ std::string failure_context();
 // signal or a time-out unwinds nothing: the contexts it jumped over are not
 // shown (their frames are gone).
 std::string exception_context();
+// The number of live contexts, and forgetting those opened after it was
+// taken: a monitored call that a signal ended jumped over their frames.
+std::size_t context_depth();
+void unwind_context_to(std::size_t depth);
 // Forgets every context; called when a test case ends, however it ended.
 void reset_context();
 

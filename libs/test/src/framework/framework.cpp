@@ -412,13 +412,16 @@ struct running_unit_finder : test_case_counter {
 // The recovery watchdog found the run stuck after a recovered signal:
 // whatever the interrupted code left held, write the results so far, as a
 // critical error would, and let the process end.
-void report_stuck_run(execution_exception const* unreported)
+void report_stuck_run(execution_exception const* unreported, char const* reason)
 {
     framework_impl& impl = s_framework_impl();
     char const* name = impl.m_curr_test_case ? impl.m_curr_test_case->p_name.get().c_str() : "";
-    char const head[] = "Orvex.Test error: the run made no progress after recovering from a signal in test case \"";
+    char const head[] = "Orvex.Test error: ";
+    char const middle[] = " in test case \"";
     char const tail[] = "\" and ends here with the results so far\n";
     ssize_t written = write(2, head, sizeof(head) - 1);
+    written = write(2, reason, std::strlen(reason));
+    written = write(2, middle, sizeof(middle) - 1);
     written = write(2, name, std::strlen(name));
     written = write(2, tail, sizeof(tail) - 1);
     (void)written;

@@ -17,7 +17,6 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include "framework/framework_detail.hpp"
-#include "monitor/signal_changes.hpp"
 #include "parameters/jobs_parameter.hpp"
 #include "streams/own_streams.hpp"
 
@@ -115,7 +114,7 @@ public:
         action.sa_handler = &on_interrupt;
         sigemptyset(&action.sa_mask);
         for(std::size_t i = 0; i < 2; ++i)
-            orvex::detail::real_sigaction(interrupting_signals[i], &action, &m_old_actions[i]);
+            ::sigaction(interrupting_signals[i], &action, &m_old_actions[i]);
         ut_detail::set_case_runner(this);
     }
 
@@ -124,7 +123,7 @@ public:
         stop();
         ut_detail::set_case_runner(nullptr);
         for(std::size_t i = 0; i < 2; ++i)
-            orvex::detail::real_sigaction(interrupting_signals[i], &m_old_actions[i], nullptr);
+            ::sigaction(interrupting_signals[i], &m_old_actions[i], nullptr);
         close(s_wake_pipe[0]);
         close(s_wake_pipe[1]);
         s_wake_pipe[0] = s_wake_pipe[1] = -1;

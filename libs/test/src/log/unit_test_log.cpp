@@ -505,10 +505,15 @@ std::string const& logged_test_case_name()
     return s_logged_test_case->p_name.get();
 }
 
-void log_failure_notes()
+std::string failure_contexts()
+{
+    return test_tools::tt_detail::failure_context();
+}
+
+void log_failure_notes(std::string const& contexts)
 {
     unit_test_log << const_string(test_tools::tt_detail::section_note());
-    unit_test_log << const_string(test_tools::tt_detail::failure_context());
+    unit_test_log << const_string(contexts);
 }
 
 void set_replayed_exception_notes(std::string const* notes)

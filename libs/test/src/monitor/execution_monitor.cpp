@@ -3,9 +3,13 @@
 // signal or time-out interrupts it.
 #include <orvex/test/execution_monitor.hpp>
 
+#include "context/test_context_text.hpp"
 #include "monitor/recovery_watchdog.hpp"
-#include "monitor/signal_changes.hpp"
+#include "monitor/thread_exceptions.hpp"
+#include "threads/thread_checks.hpp"
 
+#include <atomic>
+#include <cerrno>
 #include <csetjmp>
 #include <csignal>
 #include <cstdint>
@@ -19,8 +23,10 @@
 #include "exception_text/exception_name.hpp"
 #include "exception_text/guarded_what.hpp"
 
+#include <cxxabi.h>
 #include <setjmp.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -94,9 +100,13 @@ std::size_t const fault_signal_count = sizeof(fault_signals) / sizeof(fault_sign
 handled_signal const timeout_signal
     = {SIGALRM, execution_exception::timeout_error, "signal: SIGALRM (timeout while executing function)"};
 
-// The entry of the table for a signal that ended a monitored call.
+// The entry of the table for a signal that ended a monitored call; 0 for a
+// failure of another thread.
+char const* foreign_failure_text();
 handled_signal caught_signal(int number)
 {
+    if(number == 0)
+        return handled_signal{0, execution_exception::system_error, foreign_failure_text()};
     if(number == timeout_signal.number)
         return timeout_signal;
     for(handled_signal const& sig : fault_signals) {
@@ -106,34 +116,65 @@ handled_signal caught_signal(int number)
     return handled_signal{number, execution_exception::system_error, "signal: unrecognized signal"};
 }
 
-// The bits of s_monitored_signals.
-unsigned long long monitored_signal_bits()
-{
-    unsigned long long bits = 1ULL << timeout_signal.number;
-    for(handled_signal const& handled : fault_signals)
-        bits |= 1ULL << handled.number;
-    return bits;
-}
-
 namespace {
 
 std::int64_t const nanoseconds_per_second = 1000000000;
 
-// What the monitor has installed, for the whole process: its handlers stay
-// from one monitored call to the next while a session or a call holds them,
-// and the program's own come back when the last holder lets go.
-struct installed_setup {
-    bool faults; // the fault handlers and the alternate stack
-    bool alarm;  // the SIGALRM handler
-    struct sigaction program_fault_actions[fault_signal_count];
-    struct sigaction program_alarm_action;
+pid_t current_thread()
+{
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
+// The thread that runs the monitored calls: signals the monitor handles
+// belong to it. 0 before the first call. Its tag, read without a system
+// call by the time-out deferral on any thread.
+volatile pid_t s_runner_thread = 0;
+std::atomic<void const*> s_runner_tag{nullptr};
+
+void const* this_thread_tag()
+{
+    static thread_local char tag;
+    return &tag;
+}
+
+void set_runner_thread()
+{
+    s_runner_thread = current_thread();
+    s_runner_tag.store(this_thread_tag(), std::memory_order_relaxed);
+}
+
+// True on the runner's thread, and on any thread before the first call.
+bool on_runner_thread()
+{
+    void const* const runner = s_runner_tag.load(std::memory_order_relaxed);
+    return !runner || runner == this_thread_tag();
+}
+
+// A failure another thread ended the runner's call with (an exception that
+// escaped it), and its text.
+std::atomic<int> s_foreign_failure{0};
+char s_foreign_text[REPORT_ERROR_BUFFER_SIZE];
+int const foreign_failure_signal = SIGABRT;
+
+// The innermost monitored call's deferral, null outside monitored calls.
+time_out_deferral_state* s_innermost_deferral = nullptr;
+
+// The run's set-up, kept from one test case to the next while a session is
+// open: the fault handlers and the alternate stack, installed by the first
+// call that catches system errors, and the program's own, which the
+// session puts back when it closes.
+struct session_setup {
+    unsigned depth;
+    bool installed;
+    // A handler of the program's ran in place of the monitor's since the
+    // last call: the next one installs the monitor's again.
+    volatile sig_atomic_t displaced;
+    struct sigaction program_actions[fault_signal_count];
     stack_t program_alt_stack;
     bool program_alt_stack_saved;
-    unsigned holders;
-    unsigned sessions;
 };
 
-installed_setup s_setup;
+session_setup s_session;
 
 // The nearest time limit of the open calls, or 0 when none has one; the
 // signal handler reads it.
@@ -153,98 +194,30 @@ struct sigaction monitor_action(int flags)
 {
     struct sigaction action;
     std::memset(&action, 0, sizeof(action));
-    action.sa_handler = &execution_monitor_signal_handler;
-    action.sa_flags = flags;
+    action.sa_sigaction = &execution_monitor_signal_action;
+    action.sa_flags = SA_SIGINFO | flags;
     sigemptyset(&action.sa_mask);
     return action;
 }
 
 // The fault handlers run on an alternate stack, so that a test which
-// overflows its own stack is still reported.
-void install_fault_handlers()
+// overflows its own stack is still reported. `found` (when not null)
+// receives the actions and the stack in force before.
+void install_fault_handlers(struct sigaction* found, stack_t* found_stack, bool& stack_saved)
 {
-    s_monitored_signals = monitored_signal_bits();
     stack_t const ss = alternate_signal_stack();
     struct sigaction const action = monitor_action(SA_ONSTACK);
-    bool const first = !s_setup.faults;
-    if(first)
-        s_setup.program_alt_stack_saved = real_sigaltstack(&ss, &s_setup.program_alt_stack) == 0;
-    else
-        real_sigaltstack(&ss, nullptr);
+    stack_saved = sigaltstack(&ss, found_stack) == 0 && found_stack;
     for(std::size_t i = 0; i < fault_signal_count; ++i)
-        real_sigaction(fault_signals[i].number, &action, first ? &s_setup.program_fault_actions[i] : nullptr);
-    s_setup.faults = true;
+        sigaction(fault_signals[i].number, &action, found ? &found[i] : nullptr);
 }
 
-void install_timeout_handler()
+void restore_fault_handlers(struct sigaction const* found, stack_t const* found_stack)
 {
-    s_monitored_signals = monitored_signal_bits();
-    struct sigaction const action = monitor_action(0);
-    real_sigaction(timeout_signal.number, &action, s_setup.alarm ? nullptr : &s_setup.program_alarm_action);
-    s_setup.alarm = true;
-}
-
-// Brings the installation up to what a call needs; a change made since the
-// last call (by a body, a handler or another thread) is undone first.
-void prepare_setup(bool faults, bool alarm)
-{
-    if(s_signal_setup_changed) {
-        s_signal_setup_changed = 0;
-        if(s_setup.faults)
-            install_fault_handlers();
-        if(s_setup.alarm)
-            install_timeout_handler();
-    }
-    if(faults && !s_setup.faults)
-        install_fault_handlers();
-    if(alarm && !s_setup.alarm)
-        install_timeout_handler();
-}
-
-void uninstall_setup()
-{
-    if(s_setup.faults) {
-        for(std::size_t i = 0; i < fault_signal_count; ++i)
-            real_sigaction(fault_signals[i].number, &s_setup.program_fault_actions[i], nullptr);
-        if(s_setup.program_alt_stack_saved)
-            real_sigaltstack(&s_setup.program_alt_stack, nullptr);
-        s_setup.faults = false;
-    }
-    // An armed watchdog still needs the handler.
-    if(s_setup.alarm && s_watchdog_deadline == 0) {
-        real_sigaction(timeout_signal.number, &s_setup.program_alarm_action, nullptr);
-        s_setup.alarm = false;
-    }
-}
-
-void hold_setup()
-{
-    ++s_setup.holders;
-}
-
-void release_setup()
-{
-    if(--s_setup.holders == 0)
-        uninstall_setup();
-}
-
-// The program's action of a signal the monitor's handler received but has
-// no call to return to: put back, and the signal sent again, so that it
-// acts as it would have without the monitor once the handler returns.
-void pass_to_program(int sig)
-{
-    struct sigaction program;
-    std::memset(&program, 0, sizeof(program));
-    program.sa_handler = SIG_DFL;
-    if(sig == timeout_signal.number && s_setup.alarm)
-        program = s_setup.program_alarm_action;
-    for(std::size_t i = 0; i < fault_signal_count; ++i) {
-        if(fault_signals[i].number == sig && s_setup.faults)
-            program = s_setup.program_fault_actions[i];
-    }
-    real_sigaction(sig, &program, nullptr);
-    s_signal_setup_changed = 1;
-    raise(sig);
+    for(std::size_t i = 0; i < fault_signal_count; ++i)
+        sigaction(fault_signals[i].number, &found[i], nullptr);
+    if(found_stack)
+        sigaltstack(found_stack, nullptr);
 }
 
 void set_real_timer(std::int64_t nanoseconds)
@@ -259,6 +232,11 @@ void set_real_timer(std::int64_t nanoseconds)
     setitimer(ITIMER_REAL, &t, nullptr);
 }
 
+std::int64_t timer_nanoseconds(timeval const& t)
+{
+    return std::int64_t(t.tv_sec) * nanoseconds_per_second + std::int64_t(t.tv_usec) * 1000;
+}
+
 // A time-out that could not take effect where it came: it comes again in a
 // millisecond.
 void resend_time_out_soon()
@@ -266,14 +244,34 @@ void resend_time_out_soon()
     set_real_timer(1000000);
 }
 
-} // namespace
+// Whether a time-out that came due is to wait a little: a jump out of a
+// destructor that runs while an exception unwinds the stack would leave the
+// exception half-handled, and one out of a catch block would leak the
+// exception and cut what the block reports (a nested call's failure, for
+// one). A time-out waits so for a second at most.
+bool handling_an_exception()
+{
+    if(std::uncaught_exceptions() == 0 && !abi::__cxa_current_exception_type())
+        return false;
+    std::int64_t const deadline = s_nearest_deadline;
+    return deadline == 0 || monotonic_now() - deadline < nanoseconds_per_second;
+}
 
-void rearm_alarm_timer()
+// The nearest of the open calls' limits and the watchdog's deadline, or 0.
+std::int64_t nearest_alarm()
 {
     std::int64_t target = s_nearest_deadline;
     std::int64_t const watchdog = s_watchdog_deadline;
     if(watchdog != 0 && (target == 0 || watchdog < target))
         target = watchdog;
+    return target;
+}
+
+} // namespace
+
+void rearm_alarm_timer()
+{
+    std::int64_t const target = nearest_alarm();
     if(target == 0) {
         set_real_timer(0);
         return;
@@ -283,16 +281,40 @@ void rearm_alarm_timer()
     set_real_timer(left > 1000 ? left : 1000);
 }
 
-void install_alarm_handler()
+void take_alarm(alarm_setup& found)
 {
-    if(!s_setup.alarm || s_signal_setup_changed)
-        install_timeout_handler();
+    struct sigaction const action = monitor_action(0);
+    sigaction(timeout_signal.number, &action, &found.action);
+    std::int64_t const target = nearest_alarm();
+    std::int64_t const left = target - monotonic_now();
+    itimerval t;
+    std::memset(&t, 0, sizeof(t));
+    std::int64_t const microseconds = left > 1000 ? (left + 999) / 1000 : 1;
+    t.it_value.tv_sec = static_cast<time_t>(microseconds / 1000000);
+    t.it_value.tv_usec = static_cast<suseconds_t>(microseconds % 1000000);
+    found.taken_at = monotonic_now();
+    setitimer(ITIMER_REAL, &t, &found.timer);
+}
+
+void give_back_alarm(alarm_setup const& found)
+{
+    // The action first: a timer of the program's that came due meanwhile
+    // goes off at once, to the program's own action.
+    sigaction(timeout_signal.number, &found.action, nullptr);
+    itimerval t = found.timer;
+    if(t.it_value.tv_sec != 0 || t.it_value.tv_usec != 0) {
+        std::int64_t left = timer_nanoseconds(t.it_value) - (monotonic_now() - found.taken_at);
+        std::int64_t const microseconds = left > 1000 ? (left + 999) / 1000 : 1;
+        t.it_value.tv_sec = static_cast<time_t>(microseconds / 1000000);
+        t.it_value.tv_usec = static_cast<suseconds_t>(microseconds % 1000000);
+    }
+    setitimer(ITIMER_REAL, &t, nullptr);
 }
 
 // One scope per monitored call. It is registered, and installs what the
-// call needs, only once its jump target is set; a time limit is armed last
-// and nests: the nearest limit of all open calls holds, and an outer one is
-// armed again for what is left of it when an inner call ends.
+// call needs, only once its jump target is set; it leaves the actions, the
+// alternate stack, the signal mask and the real-time timer as it found
+// them. A time limit nests: the nearest limit of all open calls holds.
 class signal_handler {
 public:
     signal_handler(bool catch_system_errors, int timeout);
@@ -307,8 +329,8 @@ public:
 
     static signal_handler* active() { return s_active_handler; }
 
-    // From the signal handler.
-    static void on_signal(int sig);
+    // From the signal handler, on the runner's thread.
+    static void on_signal(int sig, siginfo_t* info);
 
     // Deferral of time-outs while the library's own code runs.
     void end_deferral();
@@ -317,8 +339,10 @@ private:
     signal_handler(signal_handler const&) = delete;
     signal_handler& operator=(signal_handler const&) = delete;
 
-    // Unblocks the signals this scope handles, for a body that runs after a
-    // test case which left them blocked; the closing puts the mask back.
+    void take_fault_signals();
+    void give_back_fault_signals();
+    // Unblocks the signals this scope handles, for a body that runs with
+    // them blocked; the closing puts the mask back.
     void unblock_signals();
 
     [[noreturn]] void jump_for(int sig)
@@ -345,8 +369,23 @@ private:
     bool m_has_deadline;
     std::int64_t m_prev_nearest_deadline;
 
-    sigset_t m_old_mask;
-    bool m_mask_changed;
+    // How the fault handlers were installed: not at all, kept by the
+    // session (the call found them in place), or for this call alone.
+    enum fault_setup { no_faults, session_faults, own_faults };
+    fault_setup m_fault_setup;
+    struct sigaction m_found_actions[fault_signal_count];
+    stack_t m_found_alt_stack;
+    bool m_found_alt_stack_saved;
+
+    bool m_took_alarm;
+    alarm_setup m_found_alarm;
+
+    sigset_t m_found_mask;
+
+    // What the body's frames held when it started: the contexts open and
+    // the library lock; a jump back lets go of what they took since.
+    std::size_t m_context_depth;
+    unsigned m_lock_depth;
 
     static signal_handler* s_active_handler;
     // Open scopes that catch system errors.
@@ -359,25 +398,32 @@ unsigned signal_handler::s_catching_scopes = 0;
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
     : m_caught_signal(0), m_deferral(), m_time_out_pending(0), m_recoveries(0), m_prev_handler(nullptr),
       m_catch_system_errors(catch_system_errors), m_timeout(timeout), m_open(false), m_has_deadline(false),
-      m_prev_nearest_deadline(0), m_mask_changed(false)
+      m_prev_nearest_deadline(0), m_fault_setup(no_faults), m_found_alt_stack_saved(false), m_took_alarm(false),
+      m_context_depth(0), m_lock_depth(0)
 {}
 
 void signal_handler::open()
 {
     m_prev_handler = s_active_handler;
+    if(!m_prev_handler && s_session.depth == 0)
+        set_runner_thread();
     s_active_handler = this;
     s_innermost_deferral = &m_deferral;
     m_open = true;
+    // A failure of another thread that ended an earlier call was reported.
+    if(s_foreign_failure.load(std::memory_order_relaxed) == 2)
+        s_foreign_failure.store(0, std::memory_order_relaxed);
+    m_context_depth = test_tools::tt_detail::context_depth();
+    m_lock_depth = unit_test::ut_detail::library_lock_depth();
     if(m_catch_system_errors)
         ++s_catching_scopes;
 
-    s_standing_in = 0;
-    hold_setup();
-    prepare_setup(m_catch_system_errors, m_timeout > 0);
-    unblock_signals();
-
     // A body starts: the run got back from any recovery.
     disarm_recovery_watchdog();
+
+    unblock_signals();
+    if(m_catch_system_errors)
+        take_fault_signals();
 
     // Within a call whose limit has run out, a nested call has no time
     // left at all.
@@ -388,32 +434,59 @@ void signal_handler::open()
         m_prev_nearest_deadline = s_nearest_deadline;
         std::int64_t const deadline = monotonic_now() + m_timeout * nanoseconds_per_second;
         m_has_deadline = true;
-        // An outer limit that is nearer holds; a pending alarm of the
-        // program's own is replaced.
-        if(s_nearest_deadline == 0 || deadline < s_nearest_deadline) {
+        // An outer limit that is nearer holds.
+        if(s_nearest_deadline == 0 || deadline < s_nearest_deadline)
             s_nearest_deadline = deadline;
-            rearm_alarm_timer();
-        }
+        // A pending alarm of the program's own waits until the call ends.
+        take_alarm(m_found_alarm);
+        m_took_alarm = true;
     }
+}
+
+void signal_handler::take_fault_signals()
+{
+    // The outermost call of a session keeps what the session installed:
+    // the first one installs it, the others find it in place.
+    if(!m_prev_handler && s_session.depth != 0) {
+        if(!s_session.installed) {
+            install_fault_handlers(s_session.program_actions, &s_session.program_alt_stack,
+                                   s_session.program_alt_stack_saved);
+            s_session.installed = true;
+        } else if(s_session.displaced) {
+            install_fault_handlers(nullptr, nullptr, m_found_alt_stack_saved);
+        }
+        s_session.displaced = 0;
+        m_fault_setup = session_faults;
+        return;
+    }
+    install_fault_handlers(m_found_actions, &m_found_alt_stack, m_found_alt_stack_saved);
+    m_fault_setup = own_faults;
+}
+
+void signal_handler::give_back_fault_signals()
+{
+    if(m_fault_setup == own_faults) {
+        restore_fault_handlers(m_found_actions, m_found_alt_stack_saved ? &m_found_alt_stack : nullptr);
+    } else if(m_fault_setup == session_faults) {
+        // The call found the session's handlers: whatever the body changed
+        // is undone for the next case.
+        bool unused;
+        install_fault_handlers(nullptr, nullptr, unused);
+    }
+    m_fault_setup = no_faults;
 }
 
 void signal_handler::unblock_signals()
 {
+#if defined(__GLIBC__)
+    // sigsetjmp has just read the mask into the jump buffer; glibc's
+    // sigset_t has the layout of the kernel's.
+    std::memcpy(&m_found_mask, &m_sigjmp_buf[0].__saved_mask, sizeof(m_found_mask));
+#else
+    sigprocmask(SIG_SETMASK, nullptr, &m_found_mask);
+#endif
     if(!m_catch_system_errors && m_timeout <= 0)
         return;
-
-#if defined(__GLIBC__)
-    // sigsetjmp has just read the mask into the jump buffer: the usual case,
-    // none of these signals blocked, needs no further system call. They are
-    // all below 32, in the first word of glibc's set.
-    unsigned long handled_bits = m_timeout > 0 ? 1UL << (timeout_signal.number - 1) : 0;
-    if(m_catch_system_errors) {
-        for(handled_signal const& sig : fault_signals)
-            handled_bits |= 1UL << (sig.number - 1);
-    }
-    if((m_sigjmp_buf[0].__saved_mask.__val[0] & handled_bits) == 0)
-        return;
-#endif
 
     sigset_t handled;
     sigemptyset(&handled);
@@ -423,13 +496,12 @@ void signal_handler::unblock_signals()
     }
     if(m_timeout > 0)
         sigaddset(&handled, timeout_signal.number);
-
-    // The mask is put back on closing only when it changed here.
-    if(sigprocmask(SIG_UNBLOCK, &handled, &m_old_mask) != 0)
-        return;
-    for(int sig = 1; sig < NSIG; ++sig) {
-        if(sigismember(&handled, sig) == 1 && sigismember(&m_old_mask, sig) == 1)
-            m_mask_changed = true;
+    // The usual case, none of them blocked, needs no system call.
+    for(int sig = 1; sig < 32; ++sig) {
+        if(sigismember(&handled, sig) == 1 && sigismember(&m_found_mask, sig) == 1) {
+            sigprocmask(SIG_UNBLOCK, &handled, nullptr);
+            return;
+        }
     }
 }
 
@@ -452,6 +524,8 @@ handled_signal signal_handler::recovered()
     } else if(m_recoveries > 2)
         // Faults keep coming while the last one is being reported.
         fire_recovery_watchdog();
+    unit_test::ut_detail::release_library_lock_to(m_lock_depth);
+    test_tools::tt_detail::unwind_context_to(m_context_depth);
     recovery_passed_on();
     return caught;
 }
@@ -462,29 +536,34 @@ signal_handler::~signal_handler()
         return;
     m_deferral.depth = m_deferral.depth + 1;
 
-    // An outer limit is armed again for what is left of it; one that came
-    // due meanwhile (its time-out may have been held back here) comes at
-    // once.
     // The enclosing call takes any time-out from here on, so none is lost.
     s_active_handler = m_prev_handler;
     s_innermost_deferral = m_prev_handler ? &m_prev_handler->m_deferral : nullptr;
     if(m_catch_system_errors)
         --s_catching_scopes;
-    if(m_has_deadline) {
+    if(m_has_deadline)
         s_nearest_deadline = m_prev_nearest_deadline;
-        rearm_alarm_timer();
+
+    if(m_took_alarm) {
+        // An armed watchdog keeps the alarm, and gives back what this call
+        // found when it is disarmed.
+        if(s_watchdog_deadline != 0) {
+            hand_alarm_to_watchdog(m_found_alarm);
+            rearm_alarm_timer();
+        } else
+            give_back_alarm(m_found_alarm);
     } else if(s_nearest_deadline != 0 && (m_time_out_pending || s_nearest_deadline <= monotonic_now())) {
+        // An enclosing limit came due meanwhile (its time-out may have been
+        // held back here): it comes at once.
         rearm_alarm_timer();
     }
 
-    if(m_mask_changed)
-        sigprocmask(SIG_SETMASK, &m_old_mask, nullptr);
+    give_back_fault_signals();
+    sigprocmask(SIG_SETMASK, &m_found_mask, nullptr);
 
     // Outside a session nothing follows that the watchdog could guard.
-    if(s_setup.sessions == 0)
+    if(s_session.depth == 0 && !s_active_handler)
         disarm_recovery_watchdog();
-    release_setup();
-    s_standing_in = !s_active_handler && (s_setup.faults || s_setup.alarm);
 }
 
 void signal_handler::end_deferral()
@@ -495,27 +574,68 @@ void signal_handler::end_deferral()
     if(!m_time_out_pending)
         return;
     m_time_out_pending = 0;
-    // A jump out of a destructor that runs while an exception unwinds the
-    // stack would leave the exception half-handled.
-    if(std::uncaught_exceptions() > 0)
+    if(handling_an_exception())
         resend_time_out_soon();
     else
         jump_for(timeout_signal.number);
 }
 
-void signal_handler::on_signal(int sig)
+namespace {
+
+// The program's action for a signal that reached the monitor's handler
+// with no call to take it: put back, and the signal queued again with its
+// own siginfo, so that it acts as it would have without the monitor once
+// the handler returns.
+void pass_to_program(int sig, siginfo_t* info)
 {
+    struct sigaction program;
+    std::memset(&program, 0, sizeof(program));
+    program.sa_handler = SIG_DFL;
+    bool known = false;
+    if(sig == timeout_signal.number)
+        known = watchdog_program_action(program);
+    for(std::size_t i = 0; i < fault_signal_count; ++i) {
+        if(fault_signals[i].number == sig && s_session.installed) {
+            program = s_session.program_actions[i];
+            known = true;
+        }
+    }
+    (void)known;
+    sigaction(sig, &program, nullptr);
+    if(sig != timeout_signal.number)
+        s_session.displaced = 1;
+    if(!info || syscall(SYS_rt_tgsigqueueinfo, getpid(), current_thread(), sig, info) != 0)
+        raise(sig);
+}
+
+} // namespace
+
+void signal_handler::on_signal(int sig, siginfo_t* info)
+{
+    pid_t const runner = s_runner_thread;
+    if(runner != 0 && current_thread() != runner) {
+        // Another thread: a time-out goes to the runner's thread, and a
+        // fault acts as the program's own action would.
+        if(sig == timeout_signal.number && nearest_alarm() != 0) {
+            forward_time_out(runner);
+            return;
+        }
+        pass_to_program(sig, info);
+        return;
+    }
+
     signal_handler* const h = s_active_handler;
 
     if(sig == timeout_signal.number) {
+        note_time_out_taken();
         std::int64_t const watchdog = s_watchdog_deadline;
-        if(watchdog != 0 && monotonic_now() >= watchdog)
+        if(watchdog != 0 && monotonic_now() >= watchdog && !extend_recovery_watchdog())
             fire_recovery_watchdog();
         if(!h || s_nearest_deadline == 0) {
-            if(watchdog != 0)
+            if(nearest_alarm() != 0)
                 rearm_alarm_timer();
             else
-                pass_to_program(sig);
+                pass_to_program(sig, info);
             return;
         }
         if(h->m_deferral.depth != 0) {
@@ -523,17 +643,105 @@ void signal_handler::on_signal(int sig)
             h->m_deferral.work_at_end = 1;
             return;
         }
+        if(handling_an_exception()) {
+            resend_time_out_soon();
+            return;
+        }
         h->jump_for(sig);
     }
 
     if(!h || s_catching_scopes == 0) {
-        pass_to_program(sig);
+        pass_to_program(sig, info);
         return;
+    }
+    if(sig == foreign_failure_signal && s_foreign_failure.load(std::memory_order_acquire) == 1) {
+        s_foreign_failure.store(2, std::memory_order_relaxed);
+        h->jump_for(0);
     }
     h->jump_for(sig);
 }
 
+char const* foreign_failure_text()
+{
+    return s_foreign_text;
+}
+
+bool end_call_from_another_thread(char const* text)
+{
+    pid_t const runner = s_runner_thread;
+    if(runner == 0 || !signal_handler::active())
+        return false;
+    // One at a time; the first one's text stays until it is reported.
+    int expected = 0;
+    if(!s_foreign_failure.compare_exchange_strong(expected, 1, std::memory_order_relaxed))
+        return true;
+    std::strncpy(s_foreign_text, text, sizeof(s_foreign_text) - 1);
+    s_foreign_text[sizeof(s_foreign_text) - 1] = '\0';
+    s_foreign_failure.store(1, std::memory_order_release);
+    syscall(SYS_tgkill, getpid(), runner, foreign_failure_signal);
+    return true;
+}
+
+bool on_monitor_thread()
+{
+    return on_runner_thread();
+}
+
 } // namespace detail
+
+namespace {
+
+// The callable's result, or 0 when it ended with execution_aborted; an
+// exception it throws becomes an execution_exception here, within the
+// call's scope, so that its what() runs under the call's time limit.
+int call_translating(unit_test::callback0<int> const& F, detail::translate_exception_base* translators,
+                     bool catch_system_errors)
+{
+    execution_exception::error_code const cpp_error = execution_exception::cpp_exception_error;
+    try {
+        return translators ? (*translators)(F) : F();
+    } catch(execution_aborted const&) {
+        return 0;
+    } catch(char const* ex) {
+        detail::report_error(cpp_error, "C string: ", ex);
+    } catch(std::string const& ex) {
+        detail::report_error(cpp_error, "std::string: ", ex.c_str());
+    } catch(std::bad_alloc const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_alloc: ", ex, catch_system_errors);
+    } catch(std::bad_cast const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_cast: ", ex, catch_system_errors);
+    } catch(std::bad_typeid const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_typeid: ", ex, catch_system_errors);
+    } catch(std::bad_exception const& ex) {
+        detail::report_std_exception(cpp_error, "std::bad_exception: ", ex, catch_system_errors);
+    } catch(std::domain_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::domain_error: ", ex, catch_system_errors);
+    } catch(std::invalid_argument const& ex) {
+        detail::report_std_exception(cpp_error, "std::invalid_argument: ", ex, catch_system_errors);
+    } catch(std::length_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::length_error: ", ex, catch_system_errors);
+    } catch(std::out_of_range const& ex) {
+        detail::report_std_exception(cpp_error, "std::out_of_range: ", ex, catch_system_errors);
+    } catch(std::range_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::range_error: ", ex, catch_system_errors);
+    } catch(std::overflow_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::overflow_error: ", ex, catch_system_errors);
+    } catch(std::underflow_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::underflow_error: ", ex, catch_system_errors);
+    } catch(std::logic_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::logic_error: ", ex, catch_system_errors);
+    } catch(std::runtime_error const& ex) {
+        detail::report_std_exception(cpp_error, "std::runtime_error: ", ex, catch_system_errors);
+    } catch(std::exception const& ex) {
+        detail::report_std_exception(cpp_error, "std::exception: ", ex, catch_system_errors);
+    } catch(execution_exception const&) {
+        throw;
+    } catch(...) {
+        detail::report_error(cpp_error, detail::other_exception_text().c_str(), "");
+    }
+}
+
+} // namespace
 
 int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
 {
@@ -543,7 +751,7 @@ int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool ca
         // After the jump target exists, so that a signal left pending by
         // an earlier test case lands here.
         scope.open();
-        return m_custom_translators ? (*m_custom_translators)(F) : F();
+        return call_translating(F, m_custom_translators, catch_system_errors);
     }
     detail::handled_signal const caught = scope.recovered();
     throw detail::unix_signal_exception(caught.code, caught.message);
@@ -551,56 +759,14 @@ int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool ca
 
 int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout)
 {
-    using detail::report_error;
-    using detail::report_std_exception;
-    execution_exception::error_code const cpp_error = execution_exception::cpp_exception_error;
-
     // The library's work around a nested call is not cut by the time-out
     // of the call that encloses it.
     detail::time_out_deferral const enclosing_call;
 
     try {
         return catch_signals(F, catch_system_errors, timeout);
-    } catch(execution_aborted const&) {
-        return 0;
-    } catch(char const* ex) {
-        report_error(cpp_error, "C string: ", ex);
-    } catch(std::string const& ex) {
-        report_error(cpp_error, "std::string: ", ex.c_str());
-    } catch(std::bad_alloc const& ex) {
-        report_std_exception(cpp_error, "std::bad_alloc: ", ex, catch_system_errors);
-    } catch(std::bad_cast const& ex) {
-        report_std_exception(cpp_error, "std::bad_cast: ", ex, catch_system_errors);
-    } catch(std::bad_typeid const& ex) {
-        report_std_exception(cpp_error, "std::bad_typeid: ", ex, catch_system_errors);
-    } catch(std::bad_exception const& ex) {
-        report_std_exception(cpp_error, "std::bad_exception: ", ex, catch_system_errors);
-    } catch(std::domain_error const& ex) {
-        report_std_exception(cpp_error, "std::domain_error: ", ex, catch_system_errors);
-    } catch(std::invalid_argument const& ex) {
-        report_std_exception(cpp_error, "std::invalid_argument: ", ex, catch_system_errors);
-    } catch(std::length_error const& ex) {
-        report_std_exception(cpp_error, "std::length_error: ", ex, catch_system_errors);
-    } catch(std::out_of_range const& ex) {
-        report_std_exception(cpp_error, "std::out_of_range: ", ex, catch_system_errors);
-    } catch(std::range_error const& ex) {
-        report_std_exception(cpp_error, "std::range_error: ", ex, catch_system_errors);
-    } catch(std::overflow_error const& ex) {
-        report_std_exception(cpp_error, "std::overflow_error: ", ex, catch_system_errors);
-    } catch(std::underflow_error const& ex) {
-        report_std_exception(cpp_error, "std::underflow_error: ", ex, catch_system_errors);
-    } catch(std::logic_error const& ex) {
-        report_std_exception(cpp_error, "std::logic_error: ", ex, catch_system_errors);
-    } catch(std::runtime_error const& ex) {
-        report_std_exception(cpp_error, "std::runtime_error: ", ex, catch_system_errors);
-    } catch(std::exception const& ex) {
-        report_std_exception(cpp_error, "std::exception: ", ex, catch_system_errors);
     } catch(detail::unix_signal_exception const& ex) {
-        report_error(ex.error_code(), ex.error_message(), "");
-    } catch(execution_exception const&) {
-        throw;
-    } catch(...) {
-        report_error(cpp_error, detail::other_exception_text().c_str(), "");
+        detail::report_error(ex.error_code(), ex.error_message(), "");
     }
 }
 
@@ -608,58 +774,57 @@ namespace detail {
 
 monitor_session::monitor_session()
 {
-    ++s_setup.sessions;
-    hold_setup();
+    if(s_session.depth++ != 0)
+        return;
+    if(!signal_handler::active())
+        set_runner_thread();
+    take_terminate_handler();
 }
 
 monitor_session::~monitor_session()
 {
-    if(--s_setup.sessions == 0)
-        disarm_recovery_watchdog();
-    release_setup();
-    if(s_setup.holders == 0)
-        s_standing_in = 0;
-}
-
-bool change_program_action(int sig, struct sigaction const* action, struct sigaction* old_action)
-{
-    if(signal_handler::active())
-        return false;
-    struct sigaction* program = nullptr;
-    if(sig == timeout_signal.number && s_setup.alarm)
-        program = &s_setup.program_alarm_action;
+    if(--s_session.depth != 0)
+        return;
+    disarm_recovery_watchdog();
+    give_back_terminate_handler();
+    unit_test::ut_detail::close_thread_checks();
+    if(!s_session.installed)
+        return;
+    // What the program set after the last case (a listener ending with the
+    // run, say) stays; the rest is the program's own again.
     for(std::size_t i = 0; i < fault_signal_count; ++i) {
-        if(fault_signals[i].number == sig && s_setup.faults)
-            program = &s_setup.program_fault_actions[i];
+        struct sigaction current;
+        if(sigaction(fault_signals[i].number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO)
+           && current.sa_sigaction == &execution_monitor_signal_action)
+            sigaction(fault_signals[i].number, &s_session.program_actions[i], nullptr);
     }
-    if(!program)
-        return false;
-    struct sigaction const previous = *program;
-    if(action)
-        *program = *action;
-    if(old_action)
-        *old_action = previous;
-    return true;
+    stack_t current_stack;
+    if(s_session.program_alt_stack_saved && sigaltstack(nullptr, &current_stack) == 0
+       && current_stack.ss_sp == alternate_signal_stack().ss_sp)
+        sigaltstack(&s_session.program_alt_stack, nullptr);
+    s_session.installed = false;
+    s_session.displaced = 0;
 }
 
-bool change_program_alt_stack(stack_t const* stack, stack_t* old_stack)
+time_out_deferral::time_out_deferral() : m_state(nullptr)
 {
-    if(signal_handler::active() || !s_setup.faults || !s_setup.program_alt_stack_saved)
-        return false;
-    stack_t const previous = s_setup.program_alt_stack;
-    if(stack)
-        s_setup.program_alt_stack = *stack;
-    if(old_stack)
-        *old_stack = previous;
-    return true;
+    if(!on_runner_thread())
+        return;
+    m_state = s_innermost_deferral;
+    if(m_state)
+        m_state->depth = m_state->depth + 1;
 }
 
-time_out_deferral_state* s_innermost_deferral = nullptr;
-
-void finish_time_out_deferral()
+time_out_deferral::~time_out_deferral()
 {
-    if(signal_handler* const h = signal_handler::active())
-        h->end_deferral();
+    note_progress();
+    if(!m_state)
+        return;
+    m_state->depth = m_state->depth - 1;
+    if(m_state->depth == 0 && m_state->work_at_end) {
+        if(signal_handler* const h = signal_handler::active())
+            h->end_deferral();
+    }
 }
 
 } // namespace detail
@@ -672,5 +837,13 @@ void detect_memory_leak(long)
 // Returns to the innermost monitored call, whichever scope installed it.
 extern "C" void execution_monitor_signal_handler(int sig)
 {
-    orvex::detail::signal_handler::on_signal(sig);
+    orvex::detail::signal_handler::on_signal(sig, nullptr);
+}
+
+extern "C" void execution_monitor_signal_action(int sig, siginfo_t* info, void*)
+{
+    // The handler may return to the interrupted code.
+    int const saved_errno = errno;
+    orvex::detail::signal_handler::on_signal(sig, info);
+    errno = saved_errno;
 }

@@ -41,6 +41,7 @@ unsigned long s_case_serial = 1;
 // The running test case, or null; under the lock.
 test_unit const* s_running_case = nullptr;
 std::atomic<bool> s_late_checks{false};
+std::atomic<bool> s_checks_closed{false};
 
 // The test case a thread other than the runner belongs to.
 struct thread_binding {
@@ -71,6 +72,12 @@ void report_late(const_string file_name, std::size_t line_num, test_unit const* 
 void set_runner_thread()
 {
     s_runner.store(this_thread_tag(), std::memory_order_relaxed);
+    s_checks_closed.store(false, std::memory_order_relaxed);
+}
+
+void close_thread_checks()
+{
+    s_checks_closed.store(true, std::memory_order_relaxed);
 }
 
 void const* runner_thread()
@@ -104,6 +111,34 @@ library_lock::~library_lock()
     s_mutex.unlock();
 }
 
+unsigned library_lock_depth()
+{
+    return s_lock_owner.load(std::memory_order_relaxed) == this_thread_tag() ? s_lock_depth : 0;
+}
+
+void release_library_lock_to(unsigned depth)
+{
+    if(s_lock_owner.load(std::memory_order_relaxed) != this_thread_tag() || s_lock_depth <= depth)
+        return;
+    s_lock_depth = depth;
+    if(depth == 0) {
+        s_lock_owner.store(nullptr, std::memory_order_relaxed);
+        s_mutex.unlock();
+    }
+}
+
+void end_checks_of_ending_thread()
+{
+    if(on_runner_thread())
+        return;
+    thread_binding& binding = this_thread_binding();
+    if(binding.scope_depth != 0 && library_lock_depth() != 0) {
+        binding.scope_depth = 0;
+        end_thread_entries();
+    }
+    release_library_lock_to(0);
+}
+
 void note_test_case_change(test_unit const* running)
 {
     ++s_case_serial;
@@ -118,6 +153,12 @@ check_scope::check_scope(const_string file_name, std::size_t line_num) : m_outer
     if(binding.scope_depth++ != 0)
         return;
     m_outermost = true;
+    if(s_checks_closed.load(std::memory_order_relaxed)) {
+        // The report may be on its way out, and the library's state going.
+        m_late = true;
+        s_late_checks.store(true, std::memory_order_relaxed);
+        return;
+    }
 
     test_unit const* const running = s_running_case;
     if(binding.serial == 0 && running) {

@@ -16,7 +16,12 @@ class test_unit;
 namespace ut_detail {
 
 // The thread that runs the tests: the one that started the outermost run.
+// Also opens the run to checks from other threads.
 void set_runner_thread();
+// The outermost run ended: a check from another thread from now on (a
+// detached thread still checking while the program ends) is late, writes
+// nothing and touches nothing but the flag late_checks_seen reads.
+void close_thread_checks();
 // Null before the first run.
 void const* runner_thread();
 // True on the runner thread, and on any thread before the first run.
@@ -32,6 +37,17 @@ public:
     library_lock(library_lock const&) = delete;
     library_lock& operator=(library_lock const&) = delete;
 };
+
+// How many times this thread holds the library lock, and letting go of it
+// down to such a count: a monitored call that a signal ended jumped over the
+// scopes that held it.
+unsigned library_lock_depth();
+void release_library_lock_to(unsigned depth);
+
+// A thread other than the runner ends by std::terminate, perhaps inside a
+// check (a failed REQUIRE throws from within it, and nothing unwinds): the
+// check's entry goes to the log and the lock is let go.
+void end_checks_of_ending_thread();
 
 // The framework, under the lock: the running test case changed (null: none
 // runs).
