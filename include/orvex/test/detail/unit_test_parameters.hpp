@@ -10,7 +10,9 @@
 namespace orvex {
 namespace unit_test {
 
-enum report_level { CONFIRMATION_REPORT, SHORT_REPORT, DETAILED_REPORT, NO_REPORT, INV_REPORT_LEVEL };
+// FAILURES_REPORT: the confirmation and a list of the failed test cases
+// (after INV_REPORT_LEVEL, so that the others keep their values).
+enum report_level { CONFIRMATION_REPORT, SHORT_REPORT, DETAILED_REPORT, NO_REPORT, INV_REPORT_LEVEL, FAILURES_REPORT };
 
 enum output_format { CLF /* human-readable */, XML };
 

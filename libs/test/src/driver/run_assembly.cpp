@@ -18,9 +18,11 @@
 
 #include "driver/ci_outputs.hpp"
 #include "durations/case_durations.hpp"
+#include "failures/failure_summary.hpp"
 #include "framework/framework_detail.hpp"
 #include "parameters/jobs_parameter.hpp"
 #include "parameters/usage_error.hpp"
+#include "results/report_tail.hpp"
 #include "selection/selection.hpp"
 #include "threads/thread_checks.hpp"
 
@@ -43,10 +45,23 @@ void register_library_observers()
     framework::register_observer(unit_test_log);
     if(runtime_config::show_progress())
         framework::register_observer(progress_monitor);
+    if(runtime_config::report_level() == FAILURES_REPORT) {
+        ut_detail::note_observer_use(ut_detail::failure_recorder(), ut_detail::observer_use::ignores_passes);
+        framework::register_observer(ut_detail::failure_recorder());
+    }
     if(runtime_config::durations() > 0) {
         ut_detail::note_observer_use(ut_detail::case_timer(), ut_detail::observer_use::ignores_passes);
         framework::register_observer(ut_detail::case_timer());
     }
+}
+
+// The end of the report of the whole run: the failed test cases
+// (--report_level=failures), then the slowest ones (--durations).
+void write_report_tail(std::ostream& output, output_format format, report_level level)
+{
+    if(level == FAILURES_REPORT)
+        ut_detail::report_failures(output, format);
+    ut_detail::report_durations(output, format);
 }
 
 // A forked child's exit status: its case's result.
@@ -90,6 +105,7 @@ void framework::init(int argc, char* argv[])
     results_reporter::set_format(runtime_config::report_format());
 
     ut_detail::set_run_results({&case_status, &write_report});
+    ut_detail::set_report_tail(&write_report_tail);
     register_library_observers();
     // The sinks of the log and the report, colour, flushing, the JUnit file
     // and Bazel's premature exit file; where their paths are checked.

@@ -25,7 +25,7 @@ parameter_info const s_parameters[] = {
      "all (or success), test_suite, message, warning, error, cpp_exception, system_error, fatal_error, nothing",
      "error", "ORVEX_TEST_LOG_LEVEL", "what the log shows"},
     {"log_format", "FORMAT", false, "HRF (or CLF), XML", "HRF", "ORVEX_TEST_LOG_FORMAT", "the log's format"},
-    {"report_level", "LEVEL", false, "confirm, short, detailed, no", "confirm", "ORVEX_TEST_REPORT_LEVEL",
+    {"report_level", "LEVEL", false, "confirm, short, detailed, failures, no", "confirm", "ORVEX_TEST_REPORT_LEVEL",
      "what the report shows"},
     {"report_format", "FORMAT", false, "HRF (or CLF), XML", "HRF", "ORVEX_TEST_REPORT_FORMAT", "the report's format"},
     {"output_format", "FORMAT", false, "HRF (or CLF), XML", "not set", "ORVEX_TEST_OUTPUT_FORMAT",

@@ -112,6 +112,7 @@ named_value<unit_test::report_level> const report_level_names[] = {
     {"confirm", CONFIRMATION_REPORT},
     {"short", SHORT_REPORT},
     {"detailed", DETAILED_REPORT},
+    {"failures", FAILURES_REPORT},
     {"no", NO_REPORT},
 };
 

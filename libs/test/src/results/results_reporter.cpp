@@ -8,7 +8,7 @@
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include "durations/case_durations.hpp"
+#include "results/report_tail.hpp"
 #include "streams/own_streams.hpp"
 
 #include <iostream>
@@ -54,6 +54,8 @@ struct results_reporter_impl : test_tree_visitor {
     std::unique_ptr<format> m_formatter;
     output_format m_format = CLF; // the format chosen by name; a format of one's own reads as CLF
 };
+
+ut_detail::report_tail s_report_tail = nullptr;
 
 results_reporter_impl& s_rr_impl()
 {
@@ -124,6 +126,9 @@ void make_report(report_level l, test_unit_id id)
     case CONFIRMATION_REPORT:
         impl.m_formatter->do_confirmation_report(framework::get<test_unit>(id), *impl.m_output);
         break;
+    case FAILURES_REPORT:
+        impl.m_formatter->do_confirmation_report(framework::get<test_unit>(id), *impl.m_output);
+        break;
     case SHORT_REPORT:
     case DETAILED_REPORT:
         traverse_test_tree(id, impl);
@@ -131,8 +136,8 @@ void make_report(report_level l, test_unit_id id)
     default:
         break;
     }
-    if(whole_run)
-        ut_detail::report_durations(*impl.m_output, impl.m_format);
+    if(whole_run && s_report_tail)
+        s_report_tail(*impl.m_output, impl.m_format, l);
 
     impl.m_formatter->results_report_finish(*impl.m_output);
     impl.m_report_level = bkup;
@@ -141,6 +146,11 @@ void make_report(report_level l, test_unit_id id)
 } // namespace results_reporter
 
 namespace ut_detail {
+
+void set_report_tail(report_tail tail)
+{
+    results_reporter::s_report_tail = tail;
+}
 
 bool report_output_failed()
 {
