@@ -10,6 +10,7 @@
 #include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/exception_checks.hpp>
 #include <orvex/test/detail/execution_aborted.hpp>
+#include <orvex/test/detail/expression_decomposition.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/run_time_skip.hpp>
 #include <orvex/test/detail/sections.hpp>
@@ -27,10 +28,13 @@
 #define ORVEX_TT_STRINGIZE(x) ORVEX_TT_STRINGIZE_I(x)
 #define ORVEX_TT_NS ::orvex::test_tools::tt_detail
 
-#define ORVEX_TT_PRED(TL, P, D) ORVEX_TT_NS::check_pred(P, D, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
-#define ORVEX_WARN(...) ORVEX_TT_PRED(WARN, (__VA_ARGS__), #__VA_ARGS__)
-#define ORVEX_CHECK(...) ORVEX_TT_PRED(CHECK, (__VA_ARGS__), #__VA_ARGS__)
-#define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
+// A comparison at the top of the expression prints both values when the
+// check fails (see detail/expression_decomposition.hpp).
+#define ORVEX_TT_EXPRESSION(TL, D, ...)                                                                               \
+    ORVEX_TT_NS::check_expression(ORVEX_TT_DECOMPOSE(__VA_ARGS__), D, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN(...) ORVEX_TT_EXPRESSION(WARN, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK(...) ORVEX_TT_EXPRESSION(CHECK, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE(...) ORVEX_TT_EXPRESSION(REQUIRE, #__VA_ARGS__, __VA_ARGS__)
 
 #define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                                \
     ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M),             \

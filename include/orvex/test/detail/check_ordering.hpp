@@ -21,26 +21,42 @@ int compare_c_strings(char const* left, char const* right);
 int compare_c_strings(wchar_t const* left, wchar_t const* right);
 
 // The comparison a check type names, as the plain expression computes it,
-// without the signedness warning its instantiation raises for a literal.
+// without the warnings its instantiation raises for an operand that was a
+// literal in the source (3 against an unsigned or a float value).
+#if defined(__clang__)
+#define ORVEX_TT_COMPARISON_WARNINGS_OFF                                                                              \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wsign-compare\"")                           \
+        _Pragma("clang diagnostic ignored \"-Wconversion\"") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"")    \
+            _Pragma("clang diagnostic ignored \"-Wimplicit-int-float-conversion\"")                                   \
+                _Pragma("clang diagnostic ignored \"-Wdouble-promotion\"")
+#define ORVEX_TT_COMPARISON_WARNINGS_ON _Pragma("clang diagnostic pop")
+#else
+#define ORVEX_TT_COMPARISON_WARNINGS_OFF                                                                              \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wsign-compare\"")                               \
+        _Pragma("GCC diagnostic ignored \"-Wconversion\"") _Pragma("GCC diagnostic ignored \"-Wfloat-equal\"")        \
+            _Pragma("GCC diagnostic ignored \"-Wfloat-conversion\"")                                                  \
+                _Pragma("GCC diagnostic ignored \"-Wdouble-promotion\"")
+#define ORVEX_TT_COMPARISON_WARNINGS_ON _Pragma("GCC diagnostic pop")
+#endif
+
+ORVEX_TT_COMPARISON_WARNINGS_OFF
 template<check_type CT, typename Left, typename Right>
-inline bool compare_plain(Left const& left, Right const& right)
+inline bool compare_plain(Left&& left, Right&& right)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
     if constexpr(CT == CHECK_EQUAL)
-        return static_cast<bool>(left == right);
+        return static_cast<bool>(static_cast<Left&&>(left) == static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_NE)
-        return static_cast<bool>(left != right);
+        return static_cast<bool>(static_cast<Left&&>(left) != static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_LT)
-        return static_cast<bool>(left < right);
+        return static_cast<bool>(static_cast<Left&&>(left) < static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_LE)
-        return static_cast<bool>(left <= right);
+        return static_cast<bool>(static_cast<Left&&>(left) <= static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_GT)
-        return static_cast<bool>(left > right);
+        return static_cast<bool>(static_cast<Left&&>(left) > static_cast<Right&&>(right));
     else
-        return static_cast<bool>(left >= right);
-#pragma GCC diagnostic pop
+        return static_cast<bool>(static_cast<Left&&>(left) >= static_cast<Right&&>(right));
 }
+ORVEX_TT_COMPARISON_WARNINGS_ON
 
 // Two C strings compare by content, as in the equality check; everything
 // else with the operator.

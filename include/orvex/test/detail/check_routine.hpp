@@ -32,7 +32,10 @@ enum check_type {
     CHECK_LT,
     CHECK_LE,
     CHECK_GT,
-    CHECK_GE
+    CHECK_GE,
+    // ORVEX_CHECK of a comparison: the source text, then the values of a
+    // failure with the operator that held instead.
+    CHECK_PRED_COMPARED = 110
 };
 
 enum tool_level { WARN, CHECK, REQUIRE, PASS };

@@ -5,6 +5,7 @@
 #include "sections/section_tracker.hpp"
 #include "threads/thread_checks.hpp"
 
+#include <orvex/test/detail/expression_decomposition.hpp>
 #include <orvex/test/unit_test_log.hpp>
 
 #include <cstdarg>
@@ -89,6 +90,13 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
         unit_test_log << words.prefix << descr << words.suffix;
         log_message_part(pr);
         break;
+    case CHECK_PRED_COMPARED:
+        open_entry(file_name, line_num, words.level);
+        unit_test_log << words.prefix << descr << words.suffix;
+        if(!passed)
+            unit_test_log << " [" << arg(0) << arg(1) << arg(2) << "]";
+        log_message_part(pr);
+        break;
     case CHECK_MSG:
         open_entry(file_name, line_num, words.level);
         if(passed)
@@ -170,6 +178,13 @@ void check_with_texts(predicate_result const& pr, char const* descr, char const*
     check_with_texts(pr, const_string(descr), const_string(file_name), line_num, tl, ct, num_of_args, args);
 }
 
+void check_compared_expression(bool passed, char const* descr, value_text const& left_val, value_text const& right_val,
+                               char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
+{
+    char const* const texts[] = {left_val.c_str(), words_of_comparison(ct).fails, right_val.c_str()};
+    check_with_texts(predicate_result(passed), descr, file_name, line_num, tl, CHECK_PRED_COMPARED, 0, texts);
+}
+
 namespace {
 
 // How many texts each check type takes, besides CHECK_PRED_WITH_ARGS.
@@ -191,6 +206,8 @@ std::size_t fixed_arg_count(check_type ct)
         return 2;
     case CHECK_EQUAL_COLL:
         return 4;
+    case CHECK_PRED_COMPARED:
+        return 3;
     default:
         return 0;
     }
