@@ -4,6 +4,7 @@
 #ifndef ORVEX_TEST_TEST_TOOLS_HPP
 #define ORVEX_TEST_TEST_TOOLS_HPP
 
+#include <orvex/test/detail/captures.hpp>
 #include <orvex/test/detail/check_front_end.hpp>
 #include <orvex/test/detail/check_ordering.hpp>
 #include <orvex/test/detail/check_routine.hpp>

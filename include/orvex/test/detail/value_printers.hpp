@@ -63,6 +63,18 @@ struct is_wide_string<T, typename make_void<typename T::traits_type, decltype(de
 template<typename T>
 struct print_log_value;
 
+// A proxy reference to a bit that prints as the bool it stands for,
+// whichever header is included: std::vector<bool>::reference and
+// std::bitset<N>::reference convert to bool and flip their bit. (Through
+// <ostream> they would print as a number, through the light header not at
+// all.)
+template<typename T, typename = void>
+struct is_bit_reference : traits::false_type {};
+template<typename T>
+struct is_bit_reference<T, typename make_void<decltype(declared_value<T&>().flip()),
+                                              decltype(static_cast<bool>(declared_value<T const&>()))>::type>
+    : traits::true_type {};
+
 // A string or string view of char16_t, char32_t or char8_t.
 template<typename T, typename = void>
 struct is_utf_string : traits::false_type {};
@@ -115,6 +127,8 @@ struct print_log_value {
             print_utf(ostr, utf_units(t.data()), t.size());
         else if constexpr(traits::is_array<T>::value)
             print_range(ostr, t);
+        else if constexpr(is_bit_reference<T>::value)
+            print_text(ostr, static_cast<bool>(t) ? "true" : "false");
         else if constexpr(traits::is_enum<T>::value && !has_output_operator<T>::value)
             print_integer(
                 ostr,
