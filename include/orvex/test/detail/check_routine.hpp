@@ -33,9 +33,10 @@ enum check_type {
     CHECK_LE,
     CHECK_GT,
     CHECK_GE,
-    // ORVEX_CHECK of a comparison: the source text, then the values of a
-    // failure with the operator that held instead.
-    CHECK_PRED_COMPARED = 110
+    // The text of CHECK_PRED, then for a failure one text between brackets:
+    // the values of ORVEX_CHECK of a comparison, the value of
+    // ORVEX_CHECK_THAT.
+    CHECK_PRED_WITH_VALUES = 110
 };
 
 enum tool_level { WARN, CHECK, REQUIRE, PASS };
