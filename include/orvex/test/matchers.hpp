@@ -72,6 +72,19 @@ void print(std::ostream& out, T const& value)
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+// A value a matcher is described with, or an element: strings and
+// characters quoted, as inside a printed container.
+template<typename T>
+void print_part(std::ostream& out, T const& value)
+{
+    bool const quoted = test_tools::tt_detail::is_quoted_string<typename std::decay<T>::type>::value;
+    if(quoted)
+        out << '"';
+    print(out, value);
+    if(quoted)
+        out << '"';
+}
+
 // A text between double quotes, as a string inside a container prints.
 inline void print_quoted(std::ostream& out, std::string const& text)
 {
@@ -265,7 +278,7 @@ public:
     void describe(std::ostream& out) const
     {
         out << detail::words_of(R);
-        detail::print(out, m_bound);
+        detail::print_part(out, m_bound);
     }
 
 private:
@@ -417,7 +430,7 @@ public:
     }
     void describe(std::ostream& out) const
     {
-        out << "has only elements that ";
+        out << "each element ";
         m_element.describe(out);
     }
     // The first element that does not match, and why.
@@ -428,7 +441,7 @@ public:
         for(auto const& element : range) {
             if(!m_element.match(element)) {
                 out << "element " << index << " is ";
-                detail::print(out, element);
+                detail::print_part(out, element);
                 std::string const why = detail::explanation_of(m_element, element);
                 if(!why.empty())
                     out << ": " << why;
@@ -527,7 +540,7 @@ public:
             if(i++ != index)
                 continue;
             out << "element " << index << " is ";
-            detail::print(out, element);
+            detail::print_part(out, element);
             detail::for_each_matcher(m_elements, [&](std::size_t j, auto const& m) {
                 if(j != index)
                     return;
@@ -619,7 +632,7 @@ private:
             detail::for_each_matcher(m_elements, [&](std::size_t j, auto const& m) { row[j] = m.match(element); });
             fits.push_back(row);
             std::ostringstream text;
-            detail::print(text, element);
+            detail::print_part(text, element);
             a.printed.push_back(text.str());
         }
         a.size = fits.size();
