@@ -40,6 +40,11 @@
 #include <vector>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
+// -Weffc++ asks an operator= to return *this and && and || not to be
+// overloaded: these are handed on to the operand, and matchers compose
+// with them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Weffc++"
 
 namespace orvex {
 namespace matchers {
@@ -852,7 +857,7 @@ public:
         double const v = static_cast<double>(value);
         double const larger = std::fmax(std::fabs(v), std::fabs(m_target));
         out << "it differs by a fraction ";
-        detail::print(out, larger == 0 ? 0.0 : std::fabs(v - m_target) / larger);
+        detail::print(out, larger > 0 ? std::fabs(v - m_target) / larger : 0.0);
     }
 
 private:
@@ -975,6 +980,7 @@ void check_what_with(char const* what, M const& matcher, char const* expected_ty
 } // namespace matchers
 } // namespace orvex
 
+#pragma GCC diagnostic pop
 ORVEX_TT_DESIGN_WARNINGS_ON
 
 #define ORVEX_TT_THAT(TL, V, M, VD)                                                                                   \

@@ -21,23 +21,8 @@ int compare_c_strings(char const* left, char const* right);
 int compare_c_strings(wchar_t const* left, wchar_t const* right);
 
 // The comparison a check type names, as the plain expression computes it,
-// without the warnings its instantiation raises for an operand that was a
-// literal in the source (3 against an unsigned or a float value).
-#if defined(__clang__)
-#define ORVEX_TT_COMPARISON_WARNINGS_OFF                                                                              \
-    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wsign-compare\"")                           \
-        _Pragma("clang diagnostic ignored \"-Wconversion\"") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"")    \
-            _Pragma("clang diagnostic ignored \"-Wimplicit-int-float-conversion\"")                                   \
-                _Pragma("clang diagnostic ignored \"-Wdouble-promotion\"")
-#define ORVEX_TT_COMPARISON_WARNINGS_ON _Pragma("clang diagnostic pop")
-#else
-#define ORVEX_TT_COMPARISON_WARNINGS_OFF                                                                              \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wsign-compare\"")                               \
-        _Pragma("GCC diagnostic ignored \"-Wconversion\"") _Pragma("GCC diagnostic ignored \"-Wfloat-equal\"")        \
-            _Pragma("GCC diagnostic ignored \"-Wfloat-conversion\"")                                                  \
-                _Pragma("GCC diagnostic ignored \"-Wdouble-promotion\"")
-#define ORVEX_TT_COMPARISON_WARNINGS_ON _Pragma("GCC diagnostic pop")
-#endif
+// without the warnings its instantiation raises (see
+// ORVEX_TT_COMPARISON_WARNINGS_OFF).
 
 ORVEX_TT_COMPARISON_WARNINGS_OFF
 template<check_type CT, typename Left, typename Right>

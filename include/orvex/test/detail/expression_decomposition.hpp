@@ -24,6 +24,11 @@
 #include <cstddef>
 
 ORVEX_TT_DESIGN_WARNINGS_OFF
+// -Weffc++ asks an operator= to return *this and && and || not to be
+// overloaded: these are handed on to the operand, and matchers compose
+// with them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Weffc++"
 
 namespace orvex {
 namespace test_tools {
@@ -49,13 +54,21 @@ ORVEX_TT_COMPARABLE(comparable_greater, >)
 ORVEX_TT_COMPARABLE(comparable_greater_equal, >=)
 #undef ORVEX_TT_COMPARABLE
 
+// Only the trait of the comparison at hand is instantiated.
 template<check_type CT, typename L, typename R>
-struct comparable : traits::bool_constant<CT == CHECK_EQUAL ? comparable_equal<L, R>::value
-                                          : CT == CHECK_NE  ? comparable_not_equal<L, R>::value
-                                          : CT == CHECK_LT  ? comparable_less<L, R>::value
-                                          : CT == CHECK_LE  ? comparable_less_equal<L, R>::value
-                                          : CT == CHECK_GT  ? comparable_greater<L, R>::value
-                                                            : comparable_greater_equal<L, R>::value> {};
+struct comparable;
+template<typename L, typename R>
+struct comparable<CHECK_EQUAL, L, R> : comparable_equal<L, R> {};
+template<typename L, typename R>
+struct comparable<CHECK_NE, L, R> : comparable_not_equal<L, R> {};
+template<typename L, typename R>
+struct comparable<CHECK_LT, L, R> : comparable_less<L, R> {};
+template<typename L, typename R>
+struct comparable<CHECK_LE, L, R> : comparable_less_equal<L, R> {};
+template<typename L, typename R>
+struct comparable<CHECK_GT, L, R> : comparable_greater<L, R> {};
+template<typename L, typename R>
+struct comparable<CHECK_GE, L, R> : comparable_greater_equal<L, R> {};
 
 template<check_type CT, typename L>
 inline bool compare_with_zero(L&& left)
@@ -311,6 +324,7 @@ inline void check_expression(E const& e, char const* descr, char const* file_nam
 } // namespace test_tools
 } // namespace orvex
 
+#pragma GCC diagnostic pop
 ORVEX_TT_DESIGN_WARNINGS_ON
 
 // clang warns that the overloaded << binds more tightly than the comparison

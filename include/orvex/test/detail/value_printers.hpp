@@ -25,11 +25,10 @@ void print_integer(std::ostream& ostr, unsigned short value);
 void print_integer(std::ostream& ostr, int value);
 void print_integer(std::ostream& ostr, unsigned int value);
 void print_integer(std::ostream& ostr, long value);
-void print_integer(std::ostream& ostr, unsigned long value);
+// (print_integer of unsigned long and print_text are declared in
+// container_printing.hpp.)
 void print_integer(std::ostream& ostr, long long value);
 void print_integer(std::ostream& ostr, unsigned long long value);
-// A fixed text, as the stream's operator<< writes a C string.
-void print_text(std::ostream& ostr, char const* text);
 // Wide characters on a narrow stream: characters outside ASCII print as '?'.
 void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
 // Strings of char16_t, char32_t and char8_t, written as UTF-8; a unit that
