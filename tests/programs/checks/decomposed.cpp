@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <string>
+#if __cplusplus > 201703L
+#include <compare>
+#endif
 
 namespace {
 
@@ -73,4 +76,9 @@ ORVEX_TEST(same_meaning)
     char const same_text[] = "abc";
     ORVEX_CHECK(text == same_text);          // two addresses, as the plain expression compares them
     ORVEX_CHECK(0.5f * 2 == 1);              // passes
+#if __cplusplus > 201703L
+    ORVEX_CHECK(value <=> 3 == 0);           // passes
+#else
+    ORVEX_CHECK(value == 3);                 // passes
+#endif
 }

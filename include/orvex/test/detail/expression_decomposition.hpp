@@ -265,6 +265,13 @@ public:
     {                                                                                                                 \
         return operand() op right;                                                                                    \
     }
+#if defined(__cpp_impl_three_way_comparison)
+    // a <=> b == 0: the three-way comparison binds more tightly than ==
+    // and more loosely than <<.
+    // clang-format off
+    ORVEX_TT_HANDED_ON(<=>, get)
+    // clang-format on
+#endif
     ORVEX_TT_HANDED_ON(&, get)
     ORVEX_TT_HANDED_ON(|, get)
     ORVEX_TT_HANDED_ON(^, get)
