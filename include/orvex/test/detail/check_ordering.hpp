@@ -64,9 +64,17 @@ inline bool compare_values(Left const& left, Right const& right)
 void check_compared_texts(bool passed, char const* operands, value_text const& left_val, value_text const& right_val,
                           char const* file_name, std::size_t line_num, tool_level tl, check_type ct);
 
-template<typename Left, typename Right>
-ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right const& right, char const* operands,
-                                       char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
+// What writes the entry of a comparison from the printed values:
+// check_compared_texts here, the decomposed ORVEX_CHECK's own writer.
+typedef void (*compared_writer)(bool passed, char const* descr, value_text const& left_val,
+                                value_text const& right_val, char const* file_name, std::size_t line_num,
+                                tool_level tl, check_type ct);
+
+// Left and Right are given by the caller: a reference to a value, or a copy
+// of a scalar, which stays in registers on the passing path.
+template<compared_writer Write, typename Left, typename Right>
+ORVEX_TT_NOINLINE void report_compared(bool passed, Left left, Right right, char const* descr, char const* file_name,
+                                       std::size_t line_num, tool_level tl, check_type ct)
 {
     if(settled_unshown(passed, file_name, line_num, tl))
         return;
@@ -75,7 +83,7 @@ ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right cons
         print_to_text(left_val, left);
         print_to_text(right_val, right);
     }
-    check_compared_texts(passed, operands, left_val, right_val, file_name, line_num, tl, ct);
+    Write(passed, descr, left_val, right_val, file_name, line_num, tl, ct);
 }
 
 // Each call hands a constant outcome, so that the passing path keeps no
@@ -85,9 +93,11 @@ inline void check_compared(char const* operands, char const* file_name, std::siz
                            Left const& left, Right const& right)
 {
     if(!compare_values<CT>(left, right))
-        report_compared(false, left, right, operands, file_name, line_num, tl, CT);
+        report_compared<check_compared_texts, Left const&, Right const&>(false, left, right, operands, file_name,
+                                                                         line_num, tl, CT);
     else if(!unit_test::ut_detail::pass_quietly(file_name))
-        report_compared(true, left, right, operands, file_name, line_num, tl, CT);
+        report_compared<check_compared_texts, Left const&, Right const&>(true, left, right, operands, file_name,
+                                                                         line_num, tl, CT);
 }
 
 } // namespace tt_detail

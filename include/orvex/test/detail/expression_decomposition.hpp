@@ -113,21 +113,6 @@ inline bool compare_expression_operands(L&& left, R&& right)
 void check_compared_expression(bool passed, char const* descr, value_text const& left_val, value_text const& right_val,
                                char const* file_name, std::size_t line_num, tool_level tl, check_type ct);
 
-template<typename Left, typename Right>
-ORVEX_TT_NOINLINE void report_compared_expression(bool passed, Left left, Right right, char const* descr,
-                                                  char const* file_name, std::size_t line_num, tool_level tl,
-                                                  check_type ct)
-{
-    if(settled_unshown(passed, file_name, line_num, tl))
-        return;
-    value_text left_val, right_val;
-    if(!passed) {
-        print_to_text(left_val, left);
-        print_to_text(right_val, right);
-    }
-    check_compared_expression(passed, descr, left_val, right_val, file_name, line_num, tl, ct);
-}
-
 // `left op right` at the top of a check's expression. A further operator
 // of the same or a lower precedence (a < b == c, a == b & c) applies to the
 // outcome, as it does in the plain expression.
@@ -315,10 +300,10 @@ inline void check_expression(E const& e, char const* descr, char const* file_nam
 {
     if constexpr(is_compared_expression<E>::value) {
         if(!e.passed())
-            report_compared_expression<typename E::left_type, typename E::right_type>(
+            report_compared<check_compared_expression, typename E::left_type, typename E::right_type>(
                 false, e.left(), e.right(), descr, file_name, line_num, tl, E::kind);
         else if(!unit_test::ut_detail::pass_quietly(file_name))
-            report_compared_expression<typename E::left_type, typename E::right_type>(
+            report_compared<check_compared_expression, typename E::left_type, typename E::right_type>(
                 true, e.left(), e.right(), descr, file_name, line_num, tl, E::kind);
     } else if constexpr(is_captured_operand<E>::value) {
         check_pred(e.get(), descr, file_name, line_num, tl);
