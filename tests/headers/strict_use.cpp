@@ -2,6 +2,7 @@
 // under a strict user warning set: the headers are included with -I, so
 // their warnings are the user's.
 #include <orvex/cstdlib.hpp>
+#include <orvex/test/matchers.hpp>
 #include <orvex/test/unit_test.hpp>
 
 #include <map>
@@ -28,6 +29,11 @@ bool any_error(std::exception const&)
 {
     throw std::runtime_error("fails");
 }
+
+struct bit_fields {
+    unsigned low : 3;
+    unsigned high : 5;
+};
 
 struct base_fixture {
     int value = 1;
@@ -124,6 +130,47 @@ ORVEX_TEST(identifier_case)
         ORVEX_FAIL("fail " << a);
     if(a == 2)
         ORVEX_SKIP("skip " << a);
+    // Values of other types than the literals they are compared with, a
+    // float with an int above all.
+    float const f = 1.5f;
+    ORVEX_CHECK_EQUAL(f, 1);
+    ORVEX_CHECK(f == 1);
+    ORVEX_CHECK(f < 2.0);
+    ORVEX_CHECK(u == 3);
+    ORVEX_CHECK(b > a);
+    ORVEX_WARN(d != 0);
+    ORVEX_REQUIRE(v.size() == 2);
+    ORVEX_CHECK(a == 1 && b == 2);
+    ORVEX_CHECK(!v.empty() || a == 2);
+    ORVEX_CHECK(a ? true : false);
+    ORVEX_CHECK(a & 1);
+    ORVEX_CHECK(a << 1 == 2);
+    int assigned = 0;
+    ORVEX_CHECK(assigned = 1);
+    ORVEX_CHECK(assigned += 1);
+    bit_fields const fields = {1, 2};
+    ORVEX_CHECK(fields.low == 1);
+    ORVEX_CHECK(2 == fields.high);
+    std::vector<bool> bits{true};
+    ORVEX_CHECK_EQUAL(bits[0], true);
+    ORVEX_CAPTURE(a, b, bits[0]);
+    ORVEX_WARN_THROW_WITH(fails(), std::runtime_error, "fails");
+    ORVEX_CHECK_THROW_WITH(fails(), std::runtime_error&, std::string("fails"));
+    ORVEX_REQUIRE_THROW_WITH(fails(), std::exception const&, orvex::matchers::starts_with("f"));
+    ORVEX_WARN_THAT(v, orvex::matchers::elements_are(1, 2));
+    ORVEX_CHECK_THAT(f, orvex::matchers::within_abs(1.5, 0.1) && !orvex::matchers::equal_to(2));
+    ORVEX_REQUIRE_THAT(std::string("ab"), orvex::matchers::contains_substring("a") || orvex::matchers::matches("x"));
+    ORVEX_CHECK_THAT(v, orvex::matchers::unordered_elements_are(2, 1));
+    ORVEX_CHECK_THAT(v, orvex::matchers::each(orvex::matchers::greater_than(0)));
+    ORVEX_CHECK_THAT(v, orvex::matchers::contains(1));
+    ORVEX_CHECK_THAT(v, orvex::matchers::size_is(2u));
+    ORVEX_CHECK_THAT(std::vector<int>(), orvex::matchers::is_empty());
+    ORVEX_CHECK_THAT("abc", orvex::matchers::ends_with("c"));
+    ORVEX_CHECK_THAT(d, orvex::matchers::within_rel(1.0, 0.1));
+    ORVEX_CHECK_THAT(d, orvex::matchers::within_ulps(1.0, 2));
+    ORVEX_CHECK_THAT(a, orvex::matchers::predicate([](int value) { return value > 0; }, "is positive"));
+    ORVEX_CHECK_THAT(a, orvex::matchers::not_equal_to(2) && orvex::matchers::less_than(2) && orvex::matchers::less_equal(1)
+                            && orvex::matchers::greater_than(0) && orvex::matchers::greater_equal(1));
     ORVEX_SECTION("outer " << a) {
         ORVEX_SECTION("inner") {
             ORVEX_CHECK(a == 1);

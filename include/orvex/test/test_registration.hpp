@@ -109,6 +109,10 @@ namespace ut_detail {
 // A suite declared with ORVEX_SUITE_BEGIN; the same name under the same
 // parent is the same suite, in every translation unit.
 class declared_suite;
+// A suite ORVEX_SUITE_BEGIN opened.
+struct opened_suite {
+    declared_suite* suite;
+};
 
 // `name` is the source text of the macro's name: an identifier as it is,
 // or one or more string literals, whose text is the name.
@@ -790,15 +794,18 @@ struct data_suite_instance {
 // helpers declared there are seen by the cases of that opening.
 // ORVEX_SUITE_BEGIN_WITH(name, decor) gives the suite labels, disabled() or
 // dependencies; each opening adds its own.
+// The suite is held in a const object and the function is written with a
+// trailing return type, so that neither reads as the user's global state
+// or style to a linter.
 #define ORVEX_TT_SUITE_BEGIN(id, name_text, decor)                                                                    \
     namespace id {                                                                                                    \
     ORVEX_TT_DESIGN_WARNINGS_OFF                                                                                      \
-    static ::orvex::unit_test::ut_detail::declared_suite* const orvex_tt_suite                                        \
-        = ::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), name_text, decor);             \
+    static ::orvex::unit_test::ut_detail::opened_suite const orvex_tt_suite                                           \
+        = {::orvex::unit_test::ut_detail::open_declared_suite(orvex_tt_current_suite(), name_text, decor)};           \
     ORVEX_TT_DESIGN_WARNINGS_ON                                                                                       \
-    [[maybe_unused]] static inline ::orvex::unit_test::ut_detail::declared_suite* orvex_tt_current_suite()            \
+    [[maybe_unused]] static inline auto orvex_tt_current_suite() -> ::orvex::unit_test::ut_detail::declared_suite*    \
     {                                                                                                                 \
-        return orvex_tt_suite;                                                                                        \
+        return orvex_tt_suite.suite;                                                                                  \
     }
 #define ORVEX_SUITE_BEGIN_WITH(name, decor) ORVEX_TT_SUITE_BEGIN(ORVEX_TT_UNIQUE(orvex_tt_suite_), #name, decor)
 #define ORVEX_SUITE_BEGIN(name) ORVEX_SUITE_BEGIN_WITH(name, ::orvex::unit_test::decorations())

@@ -4,12 +4,14 @@
 #ifndef ORVEX_TEST_TEST_TOOLS_HPP
 #define ORVEX_TEST_TEST_TOOLS_HPP
 
+#include <orvex/test/detail/captures.hpp>
 #include <orvex/test/detail/check_front_end.hpp>
 #include <orvex/test/detail/check_ordering.hpp>
 #include <orvex/test/detail/check_routine.hpp>
 #include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/exception_checks.hpp>
 #include <orvex/test/detail/execution_aborted.hpp>
+#include <orvex/test/detail/expression_decomposition.hpp>
 #include <orvex/test/detail/message_builder.hpp>
 #include <orvex/test/detail/run_time_skip.hpp>
 #include <orvex/test/detail/sections.hpp>
@@ -27,10 +29,13 @@
 #define ORVEX_TT_STRINGIZE(x) ORVEX_TT_STRINGIZE_I(x)
 #define ORVEX_TT_NS ::orvex::test_tools::tt_detail
 
-#define ORVEX_TT_PRED(TL, P, D) ORVEX_TT_NS::check_pred(P, D, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
-#define ORVEX_WARN(...) ORVEX_TT_PRED(WARN, (__VA_ARGS__), #__VA_ARGS__)
-#define ORVEX_CHECK(...) ORVEX_TT_PRED(CHECK, (__VA_ARGS__), #__VA_ARGS__)
-#define ORVEX_REQUIRE(...) ORVEX_TT_PRED(REQUIRE, (__VA_ARGS__), #__VA_ARGS__)
+// A comparison at the top of the expression prints both values when the
+// check fails (see detail/expression_decomposition.hpp).
+#define ORVEX_TT_EXPRESSION(TL, D, ...)                                                                               \
+    ORVEX_TT_NS::check_expression(ORVEX_TT_DECOMPOSE(__VA_ARGS__), D, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL)
+#define ORVEX_WARN(...) ORVEX_TT_EXPRESSION(WARN, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_CHECK(...) ORVEX_TT_EXPRESSION(CHECK, #__VA_ARGS__, __VA_ARGS__)
+#define ORVEX_REQUIRE(...) ORVEX_TT_EXPRESSION(REQUIRE, #__VA_ARGS__, __VA_ARGS__)
 
 #define ORVEX_TT_MESSAGE(P, M, TL, CT)                                                                                \
     ORVEX_TT_NS::check_message(ORVEX_TT_NS::to_predicate(P), (ORVEX_TT_NS::message_builder().ref() << M),             \
@@ -104,7 +109,7 @@
         bool orvex_tt_thrown = false;                                                                                 \
         try {                                                                                                         \
             S;                                                                                                        \
-        } catch(E const&) {                                                                                           \
+        } catch(ORVEX_TT_NS::caught_type<E> const&) {                                                                 \
             orvex_tt_thrown = true;                                                                                   \
         }                                                                                                             \
         ORVEX_TT_CATCH_OTHER(TL, ED, SD)                                                                              \
@@ -130,16 +135,19 @@
 #define ORVEX_CHECK_NO_THROW(S) ORVEX_TT_NO_THROW(CHECK, S, #S)
 #define ORVEX_REQUIRE_NO_THROW(S) ORVEX_TT_NO_THROW(REQUIRE, S, #S)
 
+// The message of a predicate_result the predicate returns follows the text.
 #define ORVEX_TT_EXCEPTION(TL, S, E, P, ED, PD, SD)                                                                   \
     do {                                                                                                              \
         int orvex_tt_state = 0; /* 0: nothing thrown, 1: P holds, 2: P does not hold */                               \
+        ::orvex::test_tools::predicate_result orvex_tt_result(false);                                                 \
         try {                                                                                                         \
             S;                                                                                                        \
-        } catch(E const& orvex_tt_ex) {                                                                               \
-            orvex_tt_state = (P)(orvex_tt_ex) ? 1 : 2;                                                                \
+        } catch(ORVEX_TT_NS::caught_type<E> & orvex_tt_ex) {                                                          \
+            orvex_tt_result = ORVEX_TT_NS::to_predicate((P)(orvex_tt_ex));                                            \
+            orvex_tt_state = orvex_tt_result ? 1 : 2;                                                                 \
         }                                                                                                             \
         ORVEX_TT_CATCH_OTHER(TL, ED, SD)                                                                              \
-        ORVEX_TT_NS::check_text(orvex_tt_state == 1,                                                                  \
+        ORVEX_TT_NS::check_text(orvex_tt_result,                                                                      \
                                 orvex_tt_state == 0   ? "expected exception " ED " was not thrown"                    \
                                 : orvex_tt_state == 1 ? "exception " ED " was thrown and satisfies " PD               \
                                                       : "exception " ED " was thrown but does not satisfy " PD,       \
@@ -148,6 +156,30 @@
 #define ORVEX_WARN_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(WARN, S, E, P, #E, #P, #S)
 #define ORVEX_CHECK_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(CHECK, S, E, P, #E, #P, #S)
 #define ORVEX_REQUIRE_EXCEPTION(S, E, P) ORVEX_TT_EXCEPTION(REQUIRE, S, E, P, #E, #P, #S)
+
+// X is a text what() must equal, or a matcher (<orvex/test/matchers.hpp>)
+// what() must match; the failure shows what() as it is.
+#define ORVEX_TT_THROW_WITH(TL, S, E, X, ED, SD)                                                                      \
+    do {                                                                                                              \
+        bool orvex_tt_thrown = false;                                                                                 \
+        try {                                                                                                         \
+            S;                                                                                                        \
+        } catch(ORVEX_TT_NS::caught_type<E> const& orvex_tt_ex) {                                                     \
+            orvex_tt_thrown = true;                                                                                   \
+            ORVEX_TT_NS::check_what(orvex_tt_ex.what(), X, ED, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);             \
+        } catch(::orvex::execution_aborted const&) {                                                                  \
+            throw;                                                                                                    \
+        } catch(...) {                                                                                                \
+            ORVEX_TT_NS::check_other_exception(ED, SD, ORVEX_TT_FILE, __LINE__, ORVEX_TT_NS::TL);                     \
+            break;                                                                                                    \
+        }                                                                                                             \
+        if(!orvex_tt_thrown)                                                                                          \
+            ORVEX_TT_NS::check_text(false, "expected exception " ED " was not thrown", ORVEX_TT_FILE, __LINE__,       \
+                                    ORVEX_TT_NS::TL, ORVEX_TT_NS::CHECK_MSG);                                         \
+    } while(false)
+#define ORVEX_WARN_THROW_WITH(S, E, X) ORVEX_TT_THROW_WITH(WARN, S, E, (X), #E, #S)
+#define ORVEX_CHECK_THROW_WITH(S, E, X) ORVEX_TT_THROW_WITH(CHECK, S, E, (X), #E, #S)
+#define ORVEX_REQUIRE_THROW_WITH(S, E, X) ORVEX_TT_THROW_WITH(REQUIRE, S, E, (X), #E, #S)
 
 // The name, and the expansion behind a two-character lead: an undefined
 // symbol expands to its own name.

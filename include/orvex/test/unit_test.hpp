@@ -30,7 +30,8 @@
 #include <orvex/test/unit_test_monitor.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-// Supplied by the test program.
-int test_main(int argc, char* argv[]);
+// test_main, supplied by a program of the single-function form, is declared
+// there, once: a second declaration is what -Wredundant-decls reports.
+#include <orvex/test.hpp>
 
 #endif

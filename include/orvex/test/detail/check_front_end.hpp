@@ -98,16 +98,34 @@ inline int compare_c_strings(Char const* left, Char const* right)
     return *left == *right ? 0 : *left < *right ? -1 : 1;
 }
 
-// left == right as the plain expression would compare, without the
-// signedness warning its instantiation raises for an operand such as 3.
+// A comparison of two operands, one of which was a literal in the source (3
+// against an unsigned or a float value), raises warnings where the
+// template compares them that the plain expression would not: these are
+// off there.
+#if defined(__clang__)
+#define ORVEX_TT_COMPARISON_WARNINGS_OFF                                                                              \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wsign-compare\"")                           \
+        _Pragma("clang diagnostic ignored \"-Wconversion\"") _Pragma("clang diagnostic ignored \"-Wfloat-equal\"")    \
+            _Pragma("clang diagnostic ignored \"-Wimplicit-int-float-conversion\"")                                   \
+                _Pragma("clang diagnostic ignored \"-Wdouble-promotion\"")
+#define ORVEX_TT_COMPARISON_WARNINGS_ON _Pragma("clang diagnostic pop")
+#else
+#define ORVEX_TT_COMPARISON_WARNINGS_OFF                                                                              \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wsign-compare\"")                               \
+        _Pragma("GCC diagnostic ignored \"-Wconversion\"") _Pragma("GCC diagnostic ignored \"-Wfloat-equal\"")        \
+            _Pragma("GCC diagnostic ignored \"-Wfloat-conversion\"")                                                  \
+                _Pragma("GCC diagnostic ignored \"-Wdouble-promotion\"")
+#define ORVEX_TT_COMPARISON_WARNINGS_ON _Pragma("GCC diagnostic pop")
+#endif
+
+// left == right as the plain expression would compare.
+ORVEX_TT_COMPARISON_WARNINGS_OFF
 template<typename Left, typename Right>
 inline bool values_equal(Left const& left, Right const& right)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
     return static_cast<bool>(left == right);
-#pragma GCC diagnostic pop
 }
+ORVEX_TT_COMPARISON_WARNINGS_ON
 
 template<typename Left, typename Right>
 inline predicate_result equal_values(Left const& left, Right const& right);

@@ -22,26 +22,27 @@ ORVEX_TEST_API int compare_c_strings(char const* left, char const* right);
 ORVEX_TEST_API int compare_c_strings(wchar_t const* left, wchar_t const* right);
 
 // The comparison a check type names, as the plain expression computes it,
-// without the signedness warning its instantiation raises for a literal.
+// without the warnings its instantiation raises (see
+// ORVEX_TT_COMPARISON_WARNINGS_OFF).
+
+ORVEX_TT_COMPARISON_WARNINGS_OFF
 template<check_type CT, typename Left, typename Right>
-inline bool compare_plain(Left const& left, Right const& right)
+inline bool compare_plain(Left&& left, Right&& right)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
     if constexpr(CT == CHECK_EQUAL)
-        return static_cast<bool>(left == right);
+        return static_cast<bool>(static_cast<Left&&>(left) == static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_NE)
-        return static_cast<bool>(left != right);
+        return static_cast<bool>(static_cast<Left&&>(left) != static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_LT)
-        return static_cast<bool>(left < right);
+        return static_cast<bool>(static_cast<Left&&>(left) < static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_LE)
-        return static_cast<bool>(left <= right);
+        return static_cast<bool>(static_cast<Left&&>(left) <= static_cast<Right&&>(right));
     else if constexpr(CT == CHECK_GT)
-        return static_cast<bool>(left > right);
+        return static_cast<bool>(static_cast<Left&&>(left) > static_cast<Right&&>(right));
     else
-        return static_cast<bool>(left >= right);
-#pragma GCC diagnostic pop
+        return static_cast<bool>(static_cast<Left&&>(left) >= static_cast<Right&&>(right));
 }
+ORVEX_TT_COMPARISON_WARNINGS_ON
 
 // Two C strings compare by content, as in the equality check; everything
 // else with the operator.
@@ -65,9 +66,17 @@ ORVEX_TEST_API void check_compared_texts(bool passed, char const* operands, valu
                                          value_text const& right_val, char const* file_name, std::size_t line_num,
                                          tool_level tl, check_type ct);
 
-template<typename Left, typename Right>
-ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right const& right, char const* operands,
-                                       char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
+// What writes the entry of a comparison from the printed values:
+// check_compared_texts here, the decomposed ORVEX_CHECK's own writer.
+typedef void (*compared_writer)(bool passed, char const* descr, value_text const& left_val,
+                                value_text const& right_val, char const* file_name, std::size_t line_num,
+                                tool_level tl, check_type ct);
+
+// Left and Right are given by the caller: a reference to a value, or a copy
+// of a scalar, which stays in registers on the passing path.
+template<compared_writer Write, typename Left, typename Right>
+ORVEX_TT_NOINLINE void report_compared(bool passed, Left left, Right right, char const* descr, char const* file_name,
+                                       std::size_t line_num, tool_level tl, check_type ct)
 {
     if(settled_out_of_line(passed, file_name, line_num, tl))
         return;
@@ -76,7 +85,7 @@ ORVEX_TT_NOINLINE void report_compared(bool passed, Left const& left, Right cons
         print_to_text(left_val, left);
         print_to_text(right_val, right);
     }
-    check_compared_texts(passed, operands, left_val, right_val, file_name, line_num, tl, ct);
+    Write(passed, descr, left_val, right_val, file_name, line_num, tl, ct);
 }
 
 // Each call hands a constant outcome, so that the passing path keeps no
@@ -86,9 +95,11 @@ inline void check_compared(char const* operands, char const* file_name, std::siz
                            Left const& left, Right const& right)
 {
     if(!compare_values<CT>(left, right))
-        report_compared(false, left, right, operands, file_name, line_num, tl, CT);
+        report_compared<check_compared_texts, Left const&, Right const&>(false, left, right, operands, file_name,
+                                                                         line_num, tl, CT);
     else if(!unit_test::ut_detail::try_inline_pass(file_name))
-        report_compared(true, left, right, operands, file_name, line_num, tl, CT);
+        report_compared<check_compared_texts, Left const&, Right const&>(true, left, right, operands, file_name,
+                                                                         line_num, tl, CT);
 }
 
 } // namespace tt_detail

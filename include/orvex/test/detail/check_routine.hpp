@@ -33,7 +33,11 @@ enum check_type {
     CHECK_LT,
     CHECK_LE,
     CHECK_GT,
-    CHECK_GE
+    CHECK_GE,
+    // The text of CHECK_PRED, then for a failure one text between brackets:
+    // the values of ORVEX_CHECK of a comparison, the value of
+    // ORVEX_CHECK_THAT.
+    CHECK_PRED_WITH_VALUES = 110
 };
 
 enum tool_level { WARN, CHECK, REQUIRE, PASS };

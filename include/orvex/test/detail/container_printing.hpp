@@ -24,7 +24,10 @@ template<typename T>
 inline void print_value(std::ostream& ostr, T const& t);
 template<typename T>
 void print_value_of(std::ostream& ostr, void const* value);
+// A fixed text, as the stream's operator<< writes a C string.
 ORVEX_TEST_API void print_text(std::ostream& ostr, char const* text);
+// An integer as the stream's operator<< writes one of its type (the other
+// types are in value_printers.hpp).
 ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned long value);
 // Writes one part through `printer` with the stream's flags kept (a
 // character printer may leave it in hexadecimal), between double quotes
@@ -102,7 +105,9 @@ inline void print_part(Stream& ostr, T const& t)
 template<typename Stream, typename Range>
 inline void print_range(Stream& ostr, Range const& range)
 {
-    std::size_t count = 0;
+    // unsigned long, as print_integer takes it: no cast, which is useless
+    // where std::size_t is unsigned long.
+    unsigned long count = 0;
     for(auto const& element : range) {
         if(count < printed_elements) {
             print_text(ostr, count == 0 ? "{ " : ", ");
@@ -114,7 +119,7 @@ inline void print_range(Stream& ostr, Range const& range)
         print_text(ostr, "{}");
     } else if(count > printed_elements) {
         print_text(ostr, ", ... (");
-        print_integer(ostr, static_cast<unsigned long>(count));
+        print_integer(ostr, count);
         print_text(ostr, " elements) }");
     } else {
         print_text(ostr, " }");

@@ -12,10 +12,12 @@ typedef unsigned long counter_t;
 // Ids fit in 32 bits: suites count from 1, test cases from MIN_TEST_CASE_ID.
 typedef unsigned long test_unit_id;
 
-const test_unit_id INV_TEST_UNIT_ID = 0xFFFFFFFF;
-const test_unit_id MAX_TEST_CASE_ID = 0xFFFFFFFE;
-const test_unit_id MIN_TEST_CASE_ID = 0x00010000;
-const test_unit_id MAX_TEST_SUITE_ID = 0x0000FF00;
+// Inline: one object for the whole program, which -Wunused-const-variable=2
+// does not report in a file that uses none of them.
+inline constexpr test_unit_id INV_TEST_UNIT_ID = 0xFFFFFFFF;
+inline constexpr test_unit_id MAX_TEST_CASE_ID = 0xFFFFFFFE;
+inline constexpr test_unit_id MIN_TEST_CASE_ID = 0x00010000;
+inline constexpr test_unit_id MAX_TEST_SUITE_ID = 0x0000FF00;
 
 enum test_unit_type { tut_case = 0x01, tut_suite = 0x10, tut_any = 0x11 };
 

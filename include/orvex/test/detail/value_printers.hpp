@@ -26,11 +26,10 @@ ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned short value);
 ORVEX_TEST_API void print_integer(std::ostream& ostr, int value);
 ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned int value);
 ORVEX_TEST_API void print_integer(std::ostream& ostr, long value);
-ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned long value);
+// (print_integer of unsigned long and print_text are declared in
+// container_printing.hpp.)
 ORVEX_TEST_API void print_integer(std::ostream& ostr, long long value);
 ORVEX_TEST_API void print_integer(std::ostream& ostr, unsigned long long value);
-// A fixed text, as the stream's operator<< writes a C string.
-ORVEX_TEST_API void print_text(std::ostream& ostr, char const* text);
 // Wide characters on a narrow stream: characters outside ASCII print as '?'.
 ORVEX_TEST_API void print_narrowed(std::ostream& ostr, wchar_t const* value, std::size_t length);
 // Strings of char16_t, char32_t and char8_t, written as UTF-8; a unit that
@@ -63,6 +62,18 @@ struct is_wide_string<T, typename make_void<typename T::traits_type, decltype(de
 
 template<typename T>
 struct print_log_value;
+
+// A proxy reference to a bit that prints as the bool it stands for,
+// whichever header is included: std::vector<bool>::reference and
+// std::bitset<N>::reference convert to bool and flip their bit. (Through
+// <ostream> they would print as a number, through the light header not at
+// all.)
+template<typename T, typename = void>
+struct is_bit_reference : traits::false_type {};
+template<typename T>
+struct is_bit_reference<T, typename make_void<decltype(declared_value<T&>().flip()),
+                                              decltype(static_cast<bool>(declared_value<T const&>()))>::type>
+    : traits::true_type {};
 
 // A string or string view of char16_t, char32_t or char8_t.
 template<typename T, typename = void>
@@ -116,6 +127,8 @@ struct print_log_value {
             print_utf(ostr, utf_units(t.data()), t.size());
         else if constexpr(traits::is_array<T>::value)
             print_range(ostr, t);
+        else if constexpr(is_bit_reference<T>::value)
+            print_text(ostr, static_cast<bool>(t) ? "true" : "false");
         else if constexpr(traits::is_enum<T>::value && !has_output_operator<T>::value)
             print_integer(
                 ostr,

@@ -4,9 +4,11 @@
 #include "log/entry_notes.hpp"
 #include "threads/thread_checks.hpp"
 
+#include <orvex/test/detail/expression_decomposition.hpp>
 #include <orvex/test/unit_test_log.hpp>
 
 #include <cstdarg>
+#include <string>
 #include <vector>
 
 namespace orvex {
@@ -91,6 +93,13 @@ void check_with_texts(predicate_result const& pr, const_string descr, const_stri
         unit_test_log << words.prefix << descr << words.suffix;
         log_message_part(pr);
         break;
+    case CHECK_PRED_WITH_VALUES:
+        open_entry(file_name, line_num, words.level);
+        unit_test_log << words.prefix << descr << words.suffix;
+        if(!passed)
+            unit_test_log << " [" << arg(0) << "]";
+        log_message_part(pr);
+        break;
     case CHECK_MSG:
         open_entry(file_name, line_num, words.level);
         if(passed)
@@ -171,6 +180,16 @@ void check_with_texts(predicate_result const& pr, char const* descr, char const*
     check_with_texts(pr, const_string(descr), const_string(file_name), line_num, tl, ct, num_of_args, args);
 }
 
+void check_compared_expression(bool passed, char const* descr, value_text const& left_val, value_text const& right_val,
+                               char const* file_name, std::size_t line_num, tool_level tl, check_type ct)
+{
+    std::string values(left_val.data(), left_val.size());
+    values += words_of_comparison(ct).fails;
+    values.append(right_val.data(), right_val.size());
+    char const* const texts[] = {values.c_str()};
+    check_with_texts(predicate_result(passed), descr, file_name, line_num, tl, CHECK_PRED_WITH_VALUES, 0, texts);
+}
+
 namespace {
 
 // How many texts each check type takes, besides CHECK_PRED_WITH_ARGS.
@@ -192,6 +211,8 @@ std::size_t fixed_arg_count(check_type ct)
         return 2;
     case CHECK_EQUAL_COLL:
         return 4;
+    case CHECK_PRED_WITH_VALUES:
+        return 1;
     default:
         return 0;
     }
