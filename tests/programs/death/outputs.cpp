@@ -3,6 +3,8 @@
 // log, the report, the JUnit file, the counts and the exit code of the run.
 #include <orvex/test.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,12 +25,17 @@ void child_noise()
 ORVEX_TEST(child_output_stays_out)
 {
     // With THREADED set, the checks run the case again in a new process.
-    std::thread sleeper;
+    std::atomic<bool> done{false};
+    std::thread waiter;
     if(std::getenv("THREADED"))
-        sleeper = std::thread([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        waiter = std::thread([&done] {
+            while(!done.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
     ORVEX_CHECK_EXIT((child_noise(), std::exit(4)), exited_with(4));
     ORVEX_CHECK_DEATH((child_noise(), std::abort()), "");
     ORVEX_CHECK_DEATH(child_noise(), "");
-    if(sleeper.joinable())
-        sleeper.join();
+    done = true;
+    if(waiter.joinable())
+        waiter.join();
 }

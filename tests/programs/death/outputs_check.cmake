@@ -26,7 +26,7 @@ if(NOT report MATCHES "3 assertions out of 4 passed\n +1 assertion out of 4 fail
   message(FATAL_ERROR "counts are not the parent's:\n${report}")
 endif()
 file(READ ${WORKDIR}/log.txt log)
-if(NOT log MATCHES "outputs.cpp\\(31\\): error in \"child_output_stays_out\": child_noise\\(\\) did not die: it returned; nothing on stderr")
+if(NOT log MATCHES "outputs.cpp\\(37\\): error in \"child_output_stays_out\": child_noise\\(\\) did not die: it returned; nothing on stderr")
   message(FATAL_ERROR "the failed check is not in the log:\n${log}")
 endif()
 if(XMLLINT)

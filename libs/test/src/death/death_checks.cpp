@@ -158,10 +158,15 @@ death_check::death_check(char const* statement, char const* file_name, unsigned 
     m_status = m_run->m_outcome.m_status;
 }
 
+// The check's memory goes first: a time limit of the case let through by
+// check_settled leaves this scope by a jump.
 death_check::~death_check()
 {
-    death::check_settled(m_run->m_outcome);
+    death::child_outcome outcome;
+    outcome.m_mask_saved = m_run->m_outcome.m_mask_saved;
+    outcome.m_mask = m_run->m_outcome.m_mask;
     delete m_run;
+    death::check_settled(outcome);
 }
 
 bool death_check::ended() const
