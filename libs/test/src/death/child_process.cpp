@@ -79,18 +79,21 @@ rerun_target const& target()
     return t;
 }
 
-// The number of threads of this process; 0 when it cannot be told.
+// The number of threads of this process (the Threads: line of
+// /proc/self/status); 0 when it cannot be told.
 unsigned thread_count()
 {
-    DIR* const dir = opendir("/proc/self/task");
-    if(!dir)
+    int const fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if(fd < 0)
         return 0;
-    unsigned count = 0;
-    while(dirent const* entry = readdir(dir))
-        if(entry->d_name[0] != '.')
-            ++count;
-    closedir(dir);
-    return count;
+    char text[4096];
+    ssize_t const got = read(fd, text, sizeof(text) - 1);
+    close(fd);
+    if(got <= 0)
+        return 0;
+    text[got] = '\0';
+    char const* const line = std::strstr(text, "\nThreads:");
+    return line ? static_cast<unsigned>(std::strtoul(line + 9, nullptr, 10)) : 0;
 }
 
 // The kernel's own calls, past any definition of sigaction or
@@ -144,14 +147,15 @@ void exit_at_once(int code, void*)
 
 // What every child does before its statement: signals as a fresh process
 // has them, a log that writes nothing, its own bound in case the checking
-// process is gone, and the word that the statement starts.
-void become_child(unsigned limit, int status_out)
+// process is gone, and, in a re-run, the word that the statement starts.
+void become_child(unsigned limit, int status_out, bool announce)
 {
     reset_signals();
     alarm(limit + 5);
     unit_test_log.set_threshold_level(log_nothing);
     on_exit(&exit_at_once, nullptr);
-    write_byte(status_out, statement_started);
+    if(announce)
+        write_byte(status_out, statement_started);
 }
 
 int s_child_status_fd = -1;
@@ -372,32 +376,56 @@ void keep_stderr(child_outcome& out, char const* data, std::size_t size)
     out.m_stderr.append(data, size < room ? size : room);
 }
 
+// Reads what is in a pipe now, without waiting.
+void drain(int fd, char* buffer, std::size_t size, child_outcome* out, bool& started, bool& came_back)
+{
+    if(fd < 0)
+        return;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    ssize_t got;
+    while((got = read(fd, buffer, size)) > 0 || (got < 0 && errno == EINTR)) {
+        if(got <= 0)
+            continue;
+        if(out)
+            keep_stderr(*out, buffer, static_cast<std::size_t>(got));
+        for(ssize_t i = 0; !out && i < got; ++i) {
+            started = started || buffer[i] == statement_started;
+            came_back = came_back || buffer[i] == statement_came_back;
+        }
+    }
+}
+
 // Reads the child's two pipes until it ends or the limit passes; a child
-// that hangs is killed with its process group.
-void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, child_outcome& out)
+// that hangs is killed with its process group. The child's end is seen on
+// a pidfd where the kernel has them, else as the end of its pipes followed
+// by waits that grow from 20 us.
+void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, child_outcome& out)
 {
     long long const deadline = now_ms() + static_cast<long long>(out.m_limit) * 1000;
-    bool started = false;
+#ifdef SYS_pidfd_open
+    int const pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+    int const pidfd = -1;
+#endif
+    bool started = forked; // a fork runs the statement at once
     bool came_back = false;
     bool reaped = false;
     int wait_status = 0;
     char buffer[65536];
-    while(status.m_read >= 0 || err.m_read >= 0) {
+    while(!reaped) {
         long long const left = deadline - now_ms();
         if(left <= 0 || case_time_is_up())
             break;
-        pollfd fds[2] = {{status.m_read, POLLIN, 0}, {err.m_read, POLLIN, 0}};
-        // A short wait while a descendant of the child may hold a pipe after
-        // the child ended.
+        if(pidfd < 0 && status.m_read < 0 && err.m_read < 0)
+            break;
+        pollfd fds[3] = {{status.m_read, POLLIN, 0}, {err.m_read, POLLIN, 0}, {pidfd, POLLIN, 0}};
+        // Short enough to see the test case's time limit pass.
         int const slice = static_cast<int>(left < 100 ? left : 100);
-        int const ready = poll(fds, 2, slice);
+        int const ready = poll(fds, 3, slice);
         if(ready < 0 && errno != EINTR)
             break;
         if(ready <= 0) {
-            if(!reaped && waitpid(pid, &wait_status, WNOHANG) == pid)
-                reaped = true;
-            if(reaped)
-                break;
+            reaped = waitpid(pid, &wait_status, WNOHANG) == pid;
             continue;
         }
         if(fds[0].revents) {
@@ -416,17 +444,21 @@ void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, child_outcome&
             else if(!(got < 0 && errno == EINTR))
                 err.close_read();
         }
+        if(fds[2].revents)
+            reaped = waitpid(pid, &wait_status, WNOHANG) == pid;
     }
-    if(!reaped) {
-        while(now_ms() < deadline && !case_time_is_up()) {
-            pid_t const r = waitpid(pid, &wait_status, WNOHANG);
-            if(r == pid || (r < 0 && errno != EINTR)) {
-                reaped = r == pid;
-                break;
-            }
-            timespec const pause{0, 1000000};
-            nanosleep(&pause, nullptr);
+    if(pidfd >= 0)
+        close(pidfd);
+    long pause_ns = 20000;
+    while(!reaped && now_ms() < deadline && !case_time_is_up()) {
+        pid_t const r = waitpid(pid, &wait_status, WNOHANG);
+        if(r == pid || (r < 0 && errno != EINTR)) {
+            reaped = r == pid;
+            break;
         }
+        timespec const pause{0, pause_ns};
+        nanosleep(&pause, nullptr);
+        pause_ns = pause_ns < 10000000 ? pause_ns * 2 : pause_ns;
     }
     if(!reaped) {
         kill(-pid, SIGKILL);
@@ -436,7 +468,10 @@ void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, child_outcome&
         out.m_ending = child_outcome::timed_out;
         return;
     }
-    // What a descendant may still write is not waited for.
+    // What the child wrote before it ended; a descendant that still holds
+    // the pipes is not waited for.
+    drain(status.m_read, buffer, sizeof(buffer), nullptr, started, came_back);
+    drain(err.m_read, buffer, sizeof(buffer), &out, started, came_back);
     if(!started)
         out.m_ending = child_outcome::not_reached;
     else if(came_back)
@@ -457,7 +492,7 @@ role start_child(check_place const& place, child_outcome& out)
         dup2(stderr_fd, 2);
         close(stderr_fd);
         s_child_status_fd = status_fd;
-        become_child(place.m_limit, status_fd);
+        become_child(place.m_limit, status_fd, true);
         return role::child;
     }
 
@@ -470,8 +505,9 @@ role start_child(check_place const& place, child_outcome& out)
     }
     flush_outputs();
     unsigned const threads = thread_count();
+    bool const forked = threads == 1 || (threads == 0 && access("/proc/self/exe", X_OK) != 0);
     pid_t pid = -1;
-    if(threads == 1 || (threads == 0 && access("/proc/self/exe", X_OK) != 0)) {
+    if(forked) {
         pid = fork();
         if(pid == 0) {
             setpgid(0, 0);
@@ -486,7 +522,7 @@ role start_child(check_place const& place, child_outcome& out)
             err.close_write();
             s_child_status_fd = status.m_write;
             status.m_write = -1;
-            become_child(out.m_limit, s_child_status_fd);
+            become_child(out.m_limit, s_child_status_fd, false);
             return role::child;
         }
         if(pid < 0) {
@@ -509,7 +545,7 @@ role start_child(check_place const& place, child_outcome& out)
     sigaddset(&alarm_only, SIGALRM);
     pthread_sigmask(SIG_BLOCK, &alarm_only, &out.m_mask);
     out.m_mask_saved = true;
-    wait_for_child(pid, status, err, out);
+    wait_for_child(pid, status, err, forked, out);
     return role::checker;
 }
 
