@@ -1,42 +1,10 @@
-// GoogleTest's side of death_orvex.cpp: the same statement, the same
-// threads, EXPECT_DEATH in the style given by --gtest_death_test_style.
+// GoogleTest's side of death_orvex.cpp: the same statement, EXPECT_DEATH in
+// the style given by --gtest_death_test_style.
+#include "death_cost.hpp"
+
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
-#include <vector>
-
-namespace {
-int from_environment(char const* name, int fallback)
-{
-    char const* const text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
-} // namespace
 
 TEST(Death, CheckCost)
 {
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> threads;
-    for(int i = from_environment("THREADS", 0); i > 0; --i)
-        threads.emplace_back([&stop] {
-            while(!stop.load())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
-    std::vector<double> us;
-    for(int i = from_environment("CHECKS", 200); i > 0; --i) {
-        auto const start = std::chrono::steady_clock::now();
-        EXPECT_DEATH(std::abort(), "");
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    stop = true;
-    for(std::thread& t : threads)
-        t.join();
-    std::sort(us.begin(), us.end());
-    std::printf("gtest median %.1f us, p10 %.1f, p90 %.1f\n", us[us.size() / 2], us[us.size() / 10],
-                us[us.size() * 9 / 10]);
+    measure_death_check("gtest", [] { EXPECT_DEATH(std::abort(), ""); });
 }

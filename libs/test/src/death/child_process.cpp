@@ -18,6 +18,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -160,6 +161,17 @@ void become_child(unsigned limit, int status_out, bool announce)
 
 int s_child_status_fd = -1;
 
+// The word of a forked child that its statement came back: a page shared
+// with every fork, which saves the fork a pipe; null when it cannot be had.
+char volatile* fork_word()
+{
+    static char volatile* const word = [] {
+        void* const page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        return page == MAP_FAILED ? nullptr : static_cast<char volatile*>(page);
+    }();
+    return word;
+}
+
 // The descriptor, at min or above and closed on exec, of a new pipe end.
 int moved_fd(int fd, int min)
 {
@@ -171,13 +183,14 @@ int moved_fd(int fd, int min)
 struct pipe_pair {
     int m_read = -1;
     int m_write = -1;
-    bool open()
+    // Above the descriptors a re-run is given, when it is for one.
+    bool open(bool for_rerun)
     {
         int fds[2];
         if(pipe2(fds, O_CLOEXEC) != 0)
             return false;
-        m_read = moved_fd(fds[0], 10);
-        m_write = moved_fd(fds[1], 10);
+        m_read = for_rerun ? moved_fd(fds[0], 10) : fds[0];
+        m_write = for_rerun ? moved_fd(fds[1], 10) : fds[1];
         return m_read >= 0 && m_write >= 0;
     }
     void close_read()
@@ -229,8 +242,7 @@ bool find_path(test_suite const& suite, test_unit_id id, std::string& path)
             path = escaped;
             return true;
         }
-        if(unit.p_type == tut_suite
-           && find_path(static_cast<test_suite const&>(unit), id, path)) {
+        if(unit.p_type == tut_suite && find_path(static_cast<test_suite const&>(unit), id, path)) {
             path = escaped + "/" + path;
             return true;
         }
@@ -259,10 +271,10 @@ std::vector<std::string> original_arguments()
 
 // The parameters the re-run sets itself: its outputs are none, and it runs
 // the one test case. Given by the program, they are left out.
-char const* const rerun_parameters[] = {"--run_test",   "--log_level",   "--report_level", "--show_progress",
-                                        "--log_sink",   "--report_sink", "--junit_file",   "--save_pattern",
-                                        "--list_content", "--shard",     "--result_code",  "--build_info",
-                                        "--help",       "--jobs"};
+char const* const rerun_parameters[]
+    = {"--run_test",    "--log_level",  "--report_level", "--show_progress", "--log_sink",
+       "--report_sink", "--junit_file", "--save_pattern", "--list_content",  "--shard",
+       "--result_code", "--build_info", "--help",         "--jobs"};
 
 bool is_rerun_parameter(std::string const& arg)
 {
@@ -497,17 +509,20 @@ role start_child(check_place const& place, child_outcome& out)
     }
 
     out.m_limit = place.m_limit ? place.m_limit : default_limit;
+    unsigned const threads = thread_count();
+    bool const forked = threads == 1 || (threads == 0 && access("/proc/self/exe", X_OK) != 0);
+    char volatile* const word = forked ? fork_word() : nullptr;
     pipe_pair status;
     pipe_pair err;
-    if(!status.open() || !err.open()) {
+    if((!word && !status.open(!forked)) || !err.open(!forked)) {
         out.m_error = error_text("pipe", errno);
         return role::checker;
     }
     flush_outputs();
-    unsigned const threads = thread_count();
-    bool const forked = threads == 1 || (threads == 0 && access("/proc/self/exe", X_OK) != 0);
     pid_t pid = -1;
     if(forked) {
+        if(word)
+            *word = 0;
         pid = fork();
         if(pid == 0) {
             setpgid(0, 0);
@@ -546,6 +561,8 @@ role start_child(check_place const& place, child_outcome& out)
     pthread_sigmask(SIG_BLOCK, &alarm_only, &out.m_mask);
     out.m_mask_saved = true;
     wait_for_child(pid, status, err, forked, out);
+    if(word && *word == statement_came_back && out.m_ending == child_outcome::ended)
+        out.m_ending = child_outcome::returned;
     return role::checker;
 }
 
@@ -558,7 +575,10 @@ void check_settled(child_outcome& out)
 
 void child_statement_returned()
 {
-    write_byte(s_child_status_fd, statement_came_back);
+    if(s_child_status_fd >= 0)
+        write_byte(s_child_status_fd, statement_came_back);
+    else if(char volatile* const word = fork_word())
+        *word = statement_came_back;
     write_coverage();
     _exit(0);
 }

@@ -17,16 +17,16 @@ namespace death {
 // How the child of one check ended, seen from the checking process.
 struct child_outcome {
     enum ending {
-        ended,          // by an exit or a signal: status holds the wait status
-        returned,       // the statement returned (or a REQUIRE inside it failed)
-        timed_out,      // killed at the time limit
-        not_started,    // no child: error says why
-        not_reached     // the re-run of the case never came to this check
+        ended,       // by an exit or a signal: status holds the wait status
+        returned,    // the statement returned (or a REQUIRE inside it failed)
+        timed_out,   // killed at the time limit
+        not_started, // no child: error says why
+        not_reached  // the re-run of the case never came to this check
     };
     ending m_ending = not_started;
     int m_status = 0;
-    unsigned m_limit = 0;         // seconds
-    std::string m_stderr;         // what the child wrote, at most a bound
+    unsigned m_limit = 0;          // seconds
+    std::string m_stderr;          // what the child wrote, at most a bound
     std::size_t m_stderr_size = 0; // all it wrote, the part not kept included
     std::string m_error;
     bool m_mask_saved = false; // the time limit's signal waits until the check is settled

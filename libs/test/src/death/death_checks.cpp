@@ -64,25 +64,44 @@ death::check_place next_place()
 char const* signal_name(int sig)
 {
     switch(sig) {
-    case SIGABRT: return "SIGABRT";
-    case SIGALRM: return "SIGALRM";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGHUP: return "SIGHUP";
-    case SIGILL: return "SIGILL";
-    case SIGINT: return "SIGINT";
-    case SIGKILL: return "SIGKILL";
-    case SIGPIPE: return "SIGPIPE";
-    case SIGQUIT: return "SIGQUIT";
-    case SIGSEGV: return "SIGSEGV";
-    case SIGSYS: return "SIGSYS";
-    case SIGTERM: return "SIGTERM";
-    case SIGTRAP: return "SIGTRAP";
-    case SIGUSR1: return "SIGUSR1";
-    case SIGUSR2: return "SIGUSR2";
-    case SIGXCPU: return "SIGXCPU";
-    case SIGXFSZ: return "SIGXFSZ";
-    default: return nullptr;
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGALRM:
+        return "SIGALRM";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGHUP:
+        return "SIGHUP";
+    case SIGILL:
+        return "SIGILL";
+    case SIGINT:
+        return "SIGINT";
+    case SIGKILL:
+        return "SIGKILL";
+    case SIGPIPE:
+        return "SIGPIPE";
+    case SIGQUIT:
+        return "SIGQUIT";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGSYS:
+        return "SIGSYS";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGTRAP:
+        return "SIGTRAP";
+    case SIGUSR1:
+        return "SIGUSR1";
+    case SIGUSR2:
+        return "SIGUSR2";
+    case SIGXCPU:
+        return "SIGXCPU";
+    case SIGXFSZ:
+        return "SIGXFSZ";
+    default:
+        return nullptr;
     }
 }
 
@@ -192,8 +211,8 @@ void death_check::settle_exit(bool predicate_holds, char const* predicate)
     death::child_outcome const& out = m_run->m_outcome;
     std::string descr = unended_text(m_statement, "end the process", out);
     if(descr.empty())
-        descr = std::string(predicate) + (predicate_holds ? " holds for " : " does not hold for ") + m_statement
-                + ": " + ending_text(out.m_status);
+        descr = std::string(predicate) + (predicate_holds ? " holds for " : " does not hold for ") + m_statement + ": "
+                + ending_text(out.m_status);
     if(!predicate_holds)
         descr += stderr_text(out);
     check_with_texts(predicate_result(predicate_holds), descr.c_str(), m_file_name, m_line, m_level, CHECK_MSG, 0,
