@@ -71,3 +71,21 @@ ORVEX_TEST(threads_holding_locks)
     ORVEX_CHECK_EXIT(std::raise(SIGTERM), killed_by(SIGTERM));
     ORVEX_CHECK_DEATH(std::fputs("returned\n", stderr), "");
 }
+
+// The new process finds a case of a suite, with its fixture, by its path.
+namespace {
+struct code_fixture {
+    int code = 9;
+};
+} // namespace
+
+ORVEX_SUITE_BEGIN(nested)
+
+ORVEX_FIXTURE_TEST(in_suite_fixture, code_fixture)
+{
+    busy_threads busy(2);
+    ORVEX_CHECK_EXIT(std::exit(code), exited_with(9));
+    ORVEX_CHECK_EXIT(std::exit(code), exited_with(8));
+}
+
+ORVEX_SUITE_END()

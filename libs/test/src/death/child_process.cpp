@@ -286,11 +286,14 @@ bool is_rerun_parameter(std::string const& arg)
     return false;
 }
 
-// Variables that would give the re-run outputs or another selection.
+// Variables that would give the re-run outputs, another selection or
+// workers (the parameters given on its command line win over the rest).
 bool is_rerun_variable(char const* entry)
 {
     static char const* const prefixes[]
-        = {"ORVEX_TEST", "ORVEX_INTERNAL_DEATH_CHECK=", "XML_OUTPUT_FILE=", "TEST_PREMATURE_EXIT_FILE="};
+        = {"ORVEX_TEST_LOG_SINK=", "ORVEX_TEST_REPORT_SINK=",  "ORVEX_TEST_JUNIT_FILE=", "ORVEX_TEST_LIST_CONTENT=",
+           "ORVEX_TEST_SHARD=",    "ORVEX_TEST_BUILD_INFO=",   "ORVEX_TEST_JOBS=",       "ORVEX_INTERNAL_DEATH_CHECK=",
+           "XML_OUTPUT_FILE=",     "TEST_PREMATURE_EXIT_FILE="};
     for(char const* prefix : prefixes)
         if(std::strncmp(entry, prefix, std::strlen(prefix)) == 0)
             return true;
