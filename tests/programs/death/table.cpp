@@ -109,3 +109,15 @@ ORVEX_TEST(in_sections)
         ORVEX_CHECK_EXIT(std::exit(2), exited_with(3));
     }
 }
+
+// A check inside the statement of another: the inner child's word does not
+// reach the outer check.
+ORVEX_TEST(nested)
+{
+    ORVEX_CHECK_EXIT(
+        {
+            ORVEX_CHECK_DEATH(std::abort(), "");
+            std::exit(7);
+        },
+        exited_with(7));
+}

@@ -127,6 +127,9 @@ void write_byte(int fd, char c)
     }
 }
 
+int s_child_status_fd = -1;
+bool s_is_child = false;
+
 void write_coverage()
 {
     if(__gcov_dump)
@@ -151,6 +154,7 @@ void exit_at_once(int code, void*)
 // process is gone, and, in a re-run, the word that the statement starts.
 void become_child(unsigned limit, int status_out, bool announce)
 {
+    s_is_child = true;
     reset_signals();
     alarm(limit + 5);
     unit_test_log.set_threshold_level(log_nothing);
@@ -159,10 +163,10 @@ void become_child(unsigned limit, int status_out, bool announce)
         write_byte(status_out, statement_started);
 }
 
-int s_child_status_fd = -1;
-
 // The word of a forked child that its statement came back: a page shared
 // with every fork, which saves the fork a pipe; null when it cannot be had.
+// A check inside a child's statement does not use it (its own child would
+// share the page): that child says it on a pipe.
 char volatile* fork_word()
 {
     static char volatile* const word = [] {
@@ -514,7 +518,7 @@ role start_child(check_place const& place, child_outcome& out)
     out.m_limit = place.m_limit ? place.m_limit : default_limit;
     unsigned const threads = thread_count();
     bool const forked = threads == 1 || (threads == 0 && access("/proc/self/exe", X_OK) != 0);
-    char volatile* const word = forked ? fork_word() : nullptr;
+    char volatile* const word = forked && !s_is_child ? fork_word() : nullptr;
     pipe_pair status;
     pipe_pair err;
     if((!word && !status.open(!forked)) || !err.open(!forked)) {
