@@ -12,13 +12,13 @@
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -80,10 +80,15 @@ rerun_target const& target()
     return t;
 }
 
-// The number of threads of this process (the Threads: line of
-// /proc/self/status); 0 when it cannot be told.
+// The number of threads of this process: procfs counts them in the links
+// of /proc/self/task (two more than the threads), one stat where the
+// Threads: line of /proc/self/status costs twenty times as much; that line
+// where the links say nothing; 0 when neither can be read.
 unsigned thread_count()
 {
+    struct stat task;
+    if(stat("/proc/self/task", &task) == 0 && task.st_nlink > 2)
+        return static_cast<unsigned>(task.st_nlink - 2);
     int const fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
     if(fd < 0)
         return 0;
