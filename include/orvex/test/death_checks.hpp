@@ -10,6 +10,20 @@
 #include <orvex/test/detail/check_site.hpp>
 #include <orvex/test/detail/execution_aborted.hpp>
 
+// The coverage runtimes' writers (gcc's --coverage, clang's profile
+// runtime), when the program has one. They are the program's own, out of the
+// shared library's reach, so the check hands the child its program's.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunknown-warning-option"
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
+extern "C" void __gcov_dump(void) __attribute__((weak));
+extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+
 namespace orvex {
 namespace test_tools {
 
@@ -43,13 +57,22 @@ using exit_predicates::killed_by;
 
 namespace tt_detail {
 
+inline void write_coverage_data()
+{
+    if(__gcov_dump)
+        __gcov_dump();
+    if(__llvm_profile_write_file)
+        __llvm_profile_write_file();
+}
+
 // One exit or death check. The constructor runs the statement's child: in
 // the process that makes the check it returns once the child has ended (or
 // was killed at the time limit); in the child it returns with in_child(),
 // and the macro runs the statement there, which must not come back.
 class death_check {
 public:
-    death_check(char const* statement, char const* file_name, unsigned line, tool_level tl);
+    death_check(char const* statement, char const* file_name, unsigned line, tool_level tl,
+                void (*write_coverage)() = &write_coverage_data);
     ~death_check();
     death_check(death_check const&) = delete;
     death_check& operator=(death_check const&) = delete;

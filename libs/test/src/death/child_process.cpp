@@ -34,11 +34,6 @@
 
 extern char** environ;
 
-// Coverage runtimes, when the program has one: the child's counters are
-// written before it ends.
-extern "C" void __gcov_dump(void) __attribute__((weak));
-extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
-
 namespace orvex {
 namespace unit_test {
 namespace death {
@@ -135,12 +130,12 @@ void write_byte(int fd, char c)
 int s_child_status_fd = -1;
 bool s_is_child = false;
 
+void (*s_write_coverage)() = nullptr;
+
 void write_coverage()
 {
-    if(__gcov_dump)
-        __gcov_dump();
-    if(__llvm_profile_write_file)
-        __llvm_profile_write_file();
+    if(s_write_coverage)
+        s_write_coverage();
 }
 
 // exit() in the statement ends the child with its code here, before the
@@ -507,8 +502,9 @@ void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, c
 
 } // namespace
 
-role start_child(check_place const& place, child_outcome& out)
+role start_child(check_place const& place, void (*write_coverage)(), child_outcome& out)
 {
+    s_write_coverage = write_coverage;
     rerun_target const& rerun = target();
     if(rerun.m_active) {
         if(rerun.m_case_id != place.m_case_id || rerun.m_ordinal != place.m_ordinal)

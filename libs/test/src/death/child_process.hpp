@@ -47,8 +47,9 @@ enum class role {
 };
 
 // Starts the child of the check at place and waits for its end, or becomes
-// that child.
-role start_child(check_place const& place, child_outcome& out);
+// that child, which writes the program's coverage data with
+// write_coverage before it ends.
+role start_child(check_place const& place, void (*write_coverage)(), child_outcome& out);
 
 // In the checking process: the check is settled; a time limit of the test
 // case that passed meanwhile now takes effect.

@@ -167,11 +167,12 @@ std::string unended_text(char const* statement, char const* verb, death::child_o
 
 } // namespace
 
-death_check::death_check(char const* statement, char const* file_name, unsigned line, tool_level tl)
+death_check::death_check(char const* statement, char const* file_name, unsigned line, tool_level tl,
+                         void (*write_coverage)())
     : m_run(new child_run), m_statement(statement), m_file_name(file_name), m_line(line), m_level(tl), m_status(0),
       m_in_child(false), m_skipped(false)
 {
-    death::role const role = death::start_child(next_place(), m_run->m_outcome);
+    death::role const role = death::start_child(next_place(), write_coverage, m_run->m_outcome);
     m_in_child = role == death::role::child;
     m_skipped = role == death::role::skip;
     m_status = m_run->m_outcome.m_status;
