@@ -7,6 +7,7 @@
 #ifndef ORVEX_TEST_HPP
 #define ORVEX_TEST_HPP
 
+#include <orvex/test/death_checks.hpp>
 #include <orvex/test/test_registration.hpp>
 #include <orvex/test/test_tools.hpp>
 
