@@ -1,10 +1,11 @@
 // Timing test cases by the wall clock, for --durations.
 #include "durations/case_durations.hpp"
 
+#include <orvex/test/empty_test_observer.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
-#include "selection/filter.hpp"
+#include "selection/notice_path.hpp"
 #include "text/byte_escape.hpp"
 
 #include <algorithm>
@@ -28,39 +29,24 @@ struct case_time {
     std::uint64_t microseconds;
 };
 
-class case_durations : public test_observer {
+class case_durations : public empty_test_observer {
 public:
-    void test_start(counter_t) override {}
-    void test_finish() override {}
-    void test_aborted() override {}
-    void test_unit_skipped(test_unit const&) override {}
-    void test_unit_aborted(test_unit const&) override {}
-    void assertion_result(bool) override {}
-    void exception_caught(execution_exception const&) override {}
-
-    // The suites open around the case, below the master suite, make its path.
     void test_unit_start(test_unit const& tu) override
     {
-        if(tu.p_type == tut_suite) {
-            m_suites.push_back(m_suites.empty() ? std::string() : escape_name(tu.p_name));
-            return;
-        }
-        m_started = wall_clock::now();
+        if(tu.p_type == tut_suite)
+            m_path.suite_starts(tu);
+        else
+            m_started = wall_clock::now();
     }
 
     void test_unit_finish(test_unit const& tu, unsigned long) override
     {
         if(tu.p_type == tut_suite) {
-            m_suites.pop_back();
+            m_path.suite_finishes();
             return;
         }
         auto const spent = std::chrono::duration_cast<std::chrono::microseconds>(wall_clock::now() - m_started);
-        std::string path;
-        for(std::string const& suite : m_suites) {
-            if(!suite.empty())
-                path += suite + "/";
-        }
-        m_times.push_back(case_time{path + escape_name(tu.p_name), static_cast<std::uint64_t>(spent.count())});
+        m_times.push_back(case_time{m_path.of_case(tu), static_cast<std::uint64_t>(spent.count())});
     }
 
     // The slowest first; of equal times, the one that ran first.
@@ -77,7 +63,7 @@ public:
 private:
     wall_clock::time_point m_started;
     std::vector<case_time> m_times;
-    std::vector<std::string> m_suites; // the master suite as an empty name
+    notice_path m_path;
 };
 
 case_durations& s_durations()

@@ -1,12 +1,13 @@
 // The failed test cases and the place of each one's first failure.
 #include "failures/failure_summary.hpp"
 
+#include <orvex/test/empty_test_observer.hpp>
 #include <orvex/test/results_collector.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
 #include "registration/declared_place.hpp"
-#include "selection/filter.hpp"
+#include "selection/notice_path.hpp"
 #include "text/byte_escape.hpp"
 
 #include <cstddef>
@@ -26,23 +27,16 @@ struct failed_case {
     std::size_t line;
 };
 
-class failure_places : public test_observer {
+class failure_places : public empty_test_observer {
 public:
     void test_start(counter_t) override { m_failed.clear(); }
-    void test_finish() override {}
-    void test_aborted() override {}
-    void test_unit_skipped(test_unit const&) override {}
-    void test_unit_aborted(test_unit const&) override {}
-    void assertion_result(bool) override {}
-    void exception_caught(execution_exception const&) override {}
 
     void test_unit_start(test_unit const& tu) override
     {
-        if(tu.p_type == tut_suite) {
-            m_suites.push_back(m_suites.empty() ? std::string() : escape_name(tu.p_name));
-            return;
-        }
-        m_has_place = false;
+        if(tu.p_type == tut_suite)
+            m_path.suite_starts(tu);
+        else
+            m_has_place = false;
     }
 
     void assertion_failed(test_unit const&, const_string const& file, std::size_t line) override
@@ -58,7 +52,7 @@ public:
     void test_unit_finish(test_unit const& tu, unsigned long) override
     {
         if(tu.p_type == tut_suite) {
-            m_suites.pop_back();
+            m_path.suite_finishes();
             return;
         }
         if(results_collector.results(tu.p_id).passed())
@@ -71,18 +65,13 @@ public:
             declared_place(tu.p_id, file, m_line);
             m_file = file;
         }
-        std::string path;
-        for(std::string const& suite : m_suites) {
-            if(!suite.empty())
-                path += suite + "/";
-        }
-        m_failed.push_back(failed_case{path + escape_name(tu.p_name), m_file, m_line});
+        m_failed.push_back(failed_case{m_path.of_case(tu), m_file, m_line});
     }
 
     std::vector<failed_case> const& failed() const { return m_failed; }
 
 private:
-    std::vector<std::string> m_suites; // the master suite as an empty name
+    notice_path m_path;
     bool m_has_place = false;
     std::string m_file;
     std::size_t m_line = 0;
