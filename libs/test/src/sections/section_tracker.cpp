@@ -12,6 +12,7 @@
 // after the section it entered, without building the name. The others are
 // told apart by their names.
 #include "sections/section_tracker.hpp"
+#include "threads/thread_checks.hpp"
 
 #include "context/test_context_text.hpp"
 #include "text/byte_escape.hpp"
@@ -165,6 +166,11 @@ void stop_section_run()
 
 std::string section_note()
 {
+    // The runner enters and leaves sections without the library lock, so a
+    // check made on another thread cannot read where it is: its failure
+    // carries no section note (the thread is not in the runner's sections).
+    if(!unit_test::ut_detail::on_runner_thread())
+        return std::string();
     return note_of(s_sections().m_open);
 }
 
