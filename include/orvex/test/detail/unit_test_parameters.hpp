@@ -84,6 +84,13 @@ enum location_format_choice { LOCATIONS_VS, LOCATIONS_GNU };
 
 ORVEX_TEST_API location_format_choice location_format();
 
+// --annotations: GitHub Actions workflow commands for each failure; auto
+// (not given) means on when GITHUB_ACTIONS=true and the human-readable log
+// is on the standard output.
+enum annotations_choice { ANNOTATIONS_AUTO, ANNOTATIONS_GITHUB, ANNOTATIONS_NONE };
+
+ORVEX_TEST_API annotations_choice annotations();
+
 } // namespace runtime_config
 
 } // namespace unit_test

@@ -1,6 +1,7 @@
 // Setting up the outputs for CI.
 #include "driver/ci_outputs.hpp"
 
+#include "annotations/github_annotations.hpp"
 #include "ci/premature_exit_file.hpp"
 #include "framework/framework_detail.hpp"
 #include "junit/junit_names.hpp"
@@ -8,6 +9,7 @@
 #include "log/log_listener.hpp"
 #include "output_paths/output_paths.hpp"
 #include "sinks/output_sink.hpp"
+#include "streams/own_streams.hpp"
 #include "terminal/colour.hpp"
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
@@ -79,6 +81,16 @@ void set_up_outputs(char const* program)
 
     bool const human_log = runtime_config::log_format() == CLF;
     bool const plain_report = runtime_config::report_format() == CLF;
+    std::string const log_sink(runtime_config::log_sink().begin(), runtime_config::log_sink().size());
+    bool const log_on_stdout = log_sink.empty() || log_sink == "stdout";
+    // Annotations follow their entries in a human-readable log on the
+    // standard output; else they go to the standard output, or to the
+    // standard error when an XML log is on the standard output, which
+    // stays one document.
+    std::ostream* const annotations_elsewhere = human_log && log_on_stdout ? nullptr
+                                                : log_on_stdout            ? &ut_detail::own_stderr()
+                                                                           : &ut_detail::own_stdout();
+    ut_detail::set_log_annotations(ut_detail::annotations_wanted(human_log && log_on_stdout), annotations_elsewhere);
     terminal::enable_log_colour(human_log
                                 && terminal::colour_wanted(runtime_config::color_output(), o.log_sink.is_terminal()));
     terminal::enable_report_colour(

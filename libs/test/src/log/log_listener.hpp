@@ -8,6 +8,7 @@
 #include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 
 namespace orvex {
@@ -44,6 +45,11 @@ bool exception_place(char const*& file, std::size_t& line);
 
 // At most one listener; null removes it.
 void set_log_entry_listener(log_entry_listener* listener);
+
+// --annotations: every error entry and uncaught failure also as a GitHub
+// workflow command, after it on the log's stream, or on `elsewhere` when
+// that is not null.
+void set_log_annotations(bool on, std::ostream* elsewhere);
 
 // Whether the log's stream is flushed at the end of every entry and test
 // unit event: set for a stream that goes to a file or a pipe.

@@ -9,6 +9,7 @@
 #include <orvex/test/unit_test_log_formatter.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "annotations/github_annotations.hpp"
 #include "context/test_context_text.hpp"
 #include "log/entry_notes.hpp"
 #include "log/log_listener.hpp"
@@ -101,13 +102,22 @@ struct unit_test_log_impl {
     bool m_flush_each_entry;
     // Whether the entries are another thread's, written into its buffer.
     bool m_thread_entries;
+    // --annotations: every error entry also as a workflow command, after
+    // the entry on the log's stream (the standard output) or else on the
+    // standard output; whether the entry being written is one, and its text.
+    bool m_annotations = false;
+    std::ostream* m_annotations_elsewhere = nullptr; // null: on the log's stream
+    bool m_annotating = false;
+    std::string m_annotation_file;
+    std::size_t m_annotation_line = 0;
+    std::string m_annotation;
     runner_entries m_runner;
     // The notes of an exception caught in a worker process, replayed here.
     std::string const* m_replayed_notes = nullptr;
 
     void end_entry()
     {
-        if(!m_listened_entry && !m_entry_in_progress)
+        if(!m_listened_entry && !m_entry_in_progress && !m_annotating)
             return;
         whole_write const guard;
         if(m_listened_entry) {
@@ -119,6 +129,27 @@ struct unit_test_log_impl {
             set_entry_in_progress(false);
             written();
         }
+        if(m_annotating) {
+            m_annotating = false;
+            annotate(m_annotation_file, m_annotation_line, m_annotation);
+        }
+    }
+
+    // One workflow command, written whole after the entry it repeats.
+    void annotate(std::string const& file, std::size_t line, std::string const& message)
+    {
+        std::ostringstream text;
+        ut_detail::write_github_annotation(text, file, line, message);
+        std::string const command = text.str();
+        std::ostream& out = m_annotations_elsewhere && !m_thread_entries ? *m_annotations_elsewhere : *m_stream;
+        out.write(command.data(), static_cast<std::streamsize>(command.size()));
+        written();
+    }
+
+    // What an annotation says of the case it is in.
+    static std::string annotation_prefix()
+    {
+        return s_logged_test_case ? "in \"" + s_logged_test_case->p_name.get() + "\": " : std::string();
     }
 
     // After each complete entry or event: a run killed later still leaves
@@ -296,17 +327,26 @@ void unit_test_log_t::exception_caught(execution_exception const& ex)
                                                             + test_tools::tt_detail::exception_context();
     if(impl.m_listener)
         impl.m_listener->exception_logged(ex, context);
-    if(l < impl.m_threshold_level)
+    if(l < impl.m_threshold_level && !impl.m_annotations)
         return;
 
     impl.end_entry();
     s_exception_place.m_known = ex.code() == execution_exception::cpp_exception_error
                                 && !s_exception_place.m_checkpoint_in_case && running_case_place();
+    if(l < impl.m_threshold_level) {
+        impl.annotate(s_exception_place.m_known ? s_exception_place.m_file : "", s_exception_place.m_line,
+                      impl.annotation_prefix() + std::string(ex.what().begin(), ex.what().size()) + context);
+        s_exception_place.m_known = false;
+        return;
+    }
     if(context.empty())
         impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data, ex.what());
     else
         impl.m_log_formatter->log_exception(*impl.m_stream, impl.m_checkpoint_data,
                                             std::string(ex.what().begin(), ex.what().size()) + context);
+    if(impl.m_annotations)
+        impl.annotate(s_exception_place.m_known ? s_exception_place.m_file : "", s_exception_place.m_line,
+                      impl.annotation_prefix() + std::string(ex.what().begin(), ex.what().size()) + context);
     s_exception_place.m_known = false;
     impl.written();
 }
@@ -445,6 +485,16 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value)
         impl.m_listener->error_entry_value(value);
     }
 
+    if(impl.m_annotations && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR) {
+        if(!impl.m_annotating) {
+            impl.m_annotating = true;
+            impl.m_annotation_file = impl.m_entry_data.m_file;
+            impl.m_annotation_line = impl.m_entry_data.m_line;
+            impl.m_annotation = impl.annotation_prefix();
+        }
+        impl.m_annotation.append(value.begin(), value.size());
+    }
+
     if(impl.m_entry_data.m_level < impl.m_threshold_level)
         return *this;
 
@@ -478,9 +528,11 @@ bool unit_test_log_t::is_shown(log_level l) const
     unit_test_log_formatter::log_entry_types let;
     if(!entry_type_of(l, let))
         return false;
-    // The listener hears error entries whatever the threshold.
+    // The listener and the annotations hear error entries whatever the
+    // threshold.
     return l >= s_log_impl().m_threshold_level
-           || (s_log_impl().m_listener && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR);
+           || ((s_log_impl().m_listener || s_log_impl().m_annotations)
+               && let >= unit_test_log_formatter::ORVEX_UTL_ET_ERROR);
 }
 
 namespace ut_detail {
@@ -519,6 +571,14 @@ void log_failure_notes(std::string const& contexts)
 void set_replayed_exception_notes(std::string const* notes)
 {
     s_log_impl().m_replayed_notes = notes;
+}
+
+void set_log_annotations(bool on, std::ostream* elsewhere)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    impl.end_entry();
+    impl.m_annotations = on;
+    impl.m_annotations_elsewhere = elsewhere;
 }
 
 void set_log_flush_each_entry(bool flush)

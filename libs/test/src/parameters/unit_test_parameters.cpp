@@ -109,11 +109,8 @@ named_value<unit_test::log_level> const log_level_names[] = {
 };
 
 named_value<unit_test::report_level> const report_level_names[] = {
-    {"confirm", CONFIRMATION_REPORT},
-    {"short", SHORT_REPORT},
-    {"detailed", DETAILED_REPORT},
-    {"failures", FAILURES_REPORT},
-    {"no", NO_REPORT},
+    {"confirm", CONFIRMATION_REPORT}, {"short", SHORT_REPORT}, {"detailed", DETAILED_REPORT},
+    {"failures", FAILURES_REPORT},    {"no", NO_REPORT},
 };
 
 named_value<output_format> const output_format_names[] = {{"HRF", CLF}, {"CLF", CLF}, {"XML", XML}};
@@ -126,6 +123,7 @@ const_string s_junit_file;
 std::string s_junit_file_text; // the file --gtest_output names
 color_output_choice s_color_output = COLOR_AUTO;
 location_format_choice s_location_format = LOCATIONS_VS;
+annotations_choice s_annotations = ANNOTATIONS_AUTO;
 
 // GoogleTest's spelling of the JUnit file, which tools such as Meson's
 // 'gtest' protocol pass: "xml:FILE", "xml:DIRECTORY/" (the program's name
@@ -166,6 +164,11 @@ void init_ci_outputs(int* argc, char** argv)
     named_value<location_format_choice> const location_names[] = {{"vs", LOCATIONS_VS}, {"gnu", LOCATIONS_GNU}};
     s_location_format = parse_name(take_parameter("ORVEX_TEST_LOCATION_FORMAT", "--location_format", argc, argv),
                                    location_names, LOCATIONS_VS);
+
+    named_value<annotations_choice> const annotation_names[]
+        = {{"github", ANNOTATIONS_GITHUB}, {"none", ANNOTATIONS_NONE}};
+    s_annotations = parse_name(take_parameter("ORVEX_TEST_ANNOTATIONS", "--annotations", argc, argv), annotation_names,
+                               ANNOTATIONS_AUTO);
 
     const_string const color = take_parameter("ORVEX_TEST_COLOR_OUTPUT", "--color_output", argc, argv).value;
     if(color.is_empty() || color == "auto")
@@ -461,6 +464,10 @@ color_output_choice color_output()
 location_format_choice location_format()
 {
     return s_location_format;
+}
+annotations_choice annotations()
+{
+    return s_annotations;
 }
 bool show_help()
 {
