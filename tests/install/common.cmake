@@ -54,8 +54,9 @@ function(expect_file what actual expected_file)
   message(FATAL_ERROR "${what}: output differs from ${expected_file}\n${diff}")
 endfunction()
 
-# Drops every ORVEX_* variable of the environment, so that the programs run
-# with their defaults whatever the calling shell has set.
+# Drops every ORVEX_* variable of the environment, and GITHUB_ACTIONS, which
+# turns annotations on, so that the programs run with their defaults
+# whatever the calling shell has set.
 function(clear_orvex_environment)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E environment OUTPUT_VARIABLE environment)
   string(REGEX MATCHALL "(^|\n)ORVEX_[A-Za-z0-9_]*=" names "${environment}")
@@ -63,4 +64,5 @@ function(clear_orvex_environment)
     string(REGEX REPLACE "[\n=]" "" name "${name}")
     unset(ENV{${name}})
   endforeach()
+  unset(ENV{GITHUB_ACTIONS})
 endfunction()

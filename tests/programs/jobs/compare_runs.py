@@ -61,7 +61,7 @@ def run(args, extra, name):
     junit = os.path.join(work, "junit.xml")
     if os.path.exists(junit):
         os.remove(junit)
-    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_")}
+    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_") and k != "GITHUB_ACTIONS"}
     env.pop("XML_OUTPUT_FILE", None)
     env.pop("TEST_PREMATURE_EXIT_FILE", None)
     mark = "ORVEX_JOBS_TEST_MARK=" + uuid.uuid4().hex

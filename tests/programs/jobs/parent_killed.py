@@ -29,7 +29,7 @@ def main():
     if os.path.exists(marker):
         os.remove(marker)
     mark = uuid.uuid4().hex
-    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_")}
+    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_") and k != "GITHUB_ACTIONS"}
     env["ORVEX_JOBS_TEST_MARK"] = mark
     process = subprocess.Popen([program, "--jobs=2"], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -26,7 +26,7 @@ def main():
         return 77
     os.makedirs(args.work, exist_ok=True)
 
-    base = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_") and k != "NO_COLOR"}
+    base = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_") and k not in ("NO_COLOR", "GITHUB_ACTIONS")}
     base["TERM"] = "xterm"
     # (name, extra environment, arguments, expected file)
     runs = [

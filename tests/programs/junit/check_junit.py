@@ -37,7 +37,7 @@ def default_signal_actions():
 
 
 def run_program(args, extra_args, work, junit_name):
-    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_")}
+    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_") and k != "GITHUB_ACTIONS"}
     env.pop("XML_OUTPUT_FILE", None)
     env.pop("TEST_PREMATURE_EXIT_FILE", None)
     for item in args.env:

@@ -28,7 +28,7 @@ def check(condition, message):
 
 
 def run(args, folder, program):
-    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_")}
+    env = {k: v for k, v in os.environ.items() if not k.startswith("ORVEX_") and k != "GITHUB_ACTIONS"}
     env.pop("XML_OUTPUT_FILE", None)
     env.pop("TEST_PREMATURE_EXIT_FILE", None)
     r = subprocess.run([program] + args, cwd=folder, stdin=subprocess.DEVNULL, capture_output=True, env=env,
