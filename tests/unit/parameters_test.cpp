@@ -400,6 +400,7 @@ TEST(RuntimeConfig, InvalidValuesAreRefused)
     std::string const levels = "; expected one of all, success, test_suite, message, warning, error, cpp_exception, "
                                "system_error, fatal_error, nothing";
     std::string const formats = "; expected one of HRF, CLF, XML";
+    std::string const log_formats = "; expected one of HRF, CLF, XML, TAP";
     struct {
         char const* argument; // or, without a leading "--", VARIABLE=value
         std::string message;
@@ -421,7 +422,7 @@ TEST(RuntimeConfig, InvalidValuesAreRefused)
         {"--report_level=no\nno",
          "invalid value \"no\\x0Ano\" for --report_level; expected one of confirm, short, detailed, failures, no"},
         {"--report_format=xm", "invalid value \"xm\" for --report_format" + formats},
-        {"--log_format=json", "invalid value \"json\" for --log_format" + formats},
+        {"--log_format=json", "invalid value \"json\" for --log_format" + log_formats},
         {"--output_format=XMLX", "invalid value \"XMLX\" for --output_format" + formats},
         {"ORVEX_TEST_OUTPUT_FORMAT=x", "invalid value \"x\" for ORVEX_TEST_OUTPUT_FORMAT" + formats},
         {"--catch_system_errors=NO", "invalid value \"NO\" for --catch_system_errors" + yes_no},

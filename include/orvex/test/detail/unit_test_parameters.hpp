@@ -14,7 +14,7 @@ namespace unit_test {
 // (after INV_REPORT_LEVEL, so that the others keep their values).
 enum report_level { CONFIRMATION_REPORT, SHORT_REPORT, DETAILED_REPORT, NO_REPORT, INV_REPORT_LEVEL, FAILURES_REPORT };
 
-enum output_format { CLF /* human-readable */, XML };
+enum output_format { CLF /* human-readable */, XML, TAP /* the log only */ };
 
 namespace runtime_config {
 

@@ -15,6 +15,7 @@
 #include "log/log_listener.hpp"
 #include "log/running_case.hpp"
 #include "log/stream_format.hpp"
+#include "log/tap_log_formatter.hpp"
 #include "log/thread_entries.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "registration/declared_place.hpp"
@@ -105,6 +106,9 @@ struct unit_test_log_impl {
     // --annotations: every error entry also as a workflow command, after
     // the entry on the log's stream (the standard output) or else on the
     // standard output; whether the entry being written is one, and its text.
+    // The format writes every unit whatever the threshold (TAP: a test
+    // point for each case).
+    bool m_units_always = false;
     bool m_annotations = false;
     std::ostream* m_annotations_elsewhere = nullptr; // null: on the log's stream
     bool m_annotating = false;
@@ -227,7 +231,7 @@ bool entry_type_of(log_level l, unit_test_log_formatter::log_entry_types& let)
 
 bool test_unit_events_shown()
 {
-    return s_log_impl().m_threshold_level <= log_test_suites;
+    return s_log_impl().m_threshold_level <= log_test_suites || s_log_impl().m_units_always;
 }
 
 // A unit's or a section's start or end, written when the threshold shows
@@ -395,8 +399,11 @@ void unit_test_log_t::set_format(output_format log_format)
         return;
     if(log_format == CLF)
         set_formatter(new output::compiler_log_formatter);
+    else if(log_format == TAP)
+        set_formatter(new output::tap_log_formatter);
     else
         set_formatter(new output::xml_log_formatter);
+    s_log_impl().m_units_always = log_format == TAP;
 }
 
 void unit_test_log_t::set_formatter(unit_test_log_formatter* the_formatter)

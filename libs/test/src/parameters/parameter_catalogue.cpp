@@ -24,7 +24,7 @@ parameter_info const s_parameters[] = {
     {"log_level", "LEVEL", false,
      "all (or success), test_suite, message, warning, error, cpp_exception, system_error, fatal_error, nothing",
      "error", "ORVEX_TEST_LOG_LEVEL", "what the log shows"},
-    {"log_format", "FORMAT", false, "HRF (or CLF), XML", "HRF", "ORVEX_TEST_LOG_FORMAT", "the log's format"},
+    {"log_format", "FORMAT", false, "HRF (or CLF), XML, TAP", "HRF", "ORVEX_TEST_LOG_FORMAT", "the log's format"},
     {"report_level", "LEVEL", false, "confirm, short, detailed, failures, no", "confirm", "ORVEX_TEST_REPORT_LEVEL",
      "what the report shows"},
     {"report_format", "FORMAT", false, "HRF (or CLF), XML", "HRF", "ORVEX_TEST_REPORT_FORMAT", "the report's format"},

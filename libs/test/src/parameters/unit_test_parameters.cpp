@@ -114,6 +114,8 @@ named_value<unit_test::report_level> const report_level_names[] = {
 };
 
 named_value<output_format> const output_format_names[] = {{"HRF", CLF}, {"CLF", CLF}, {"XML", XML}};
+// The log has one format more than the report.
+named_value<output_format> const log_format_names[] = {{"HRF", CLF}, {"CLF", CLF}, {"XML", XML}, {"TAP", TAP}};
 
 // --- Outputs for CI ---------------------------------------------------------
 
@@ -357,7 +359,7 @@ void read_parameters(int* argc, char** argv)
     unit_test::report_level const new_report_level
         = parse_name(text[report_level_index], report_level_names, INV_REPORT_LEVEL);
     output_format new_report_format = parse_name(text[report_format_index], output_format_names, CLF);
-    output_format new_log_format = parse_name(text[log_format_index], output_format_names, CLF);
+    output_format new_log_format = parse_name(text[log_format_index], log_format_names, CLF);
     if(!text[output_format_index].value.is_empty())
         new_report_format = new_log_format = parse_name(text[output_format_index], output_format_names, CLF);
 
