@@ -74,6 +74,12 @@ set(ORVEX_PC_INCLUDE_FLAG "-isystem ")
 if(CMAKE_INSTALL_FULL_INCLUDEDIR STREQUAL "/usr/include")
   set(ORVEX_PC_INCLUDE_FLAG "-I")
 endif()
+# A static library's program links what the library needs itself.
+set(ORVEX_PC_STATIC_LIBS "")
+get_target_property(orvex_library_type orvex_test TYPE)
+if(orvex_library_type STREQUAL "STATIC_LIBRARY")
+  set(ORVEX_PC_STATIC_LIBS " -pthread")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/orvex-test.pc.in
   ${PROJECT_BINARY_DIR}/package/orvex-test.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/package/orvex-test.pc

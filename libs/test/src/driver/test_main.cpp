@@ -32,7 +32,9 @@ struct test_main_caller {
     char** m_argv;
 };
 
-orvex::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[])
+// Weak as well, so that a program that defines its own links against the
+// static library too (the shared one lets the program's win either way).
+__attribute__((weak)) orvex::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[])
 {
     using namespace orvex::unit_test;
 
