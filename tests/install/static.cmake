@@ -14,7 +14,7 @@ cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 run_ok(cfg "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK}/library" -G "${GENERATOR}"
   -DBUILD_SHARED_LIBS=OFF -DORVEX_BUILD_TESTS=OFF -DORVEX_BUILD_EXAMPLES=OFF -DORVEX_INSTALL=ON
   "-DCMAKE_INSTALL_PREFIX=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-  -DCMAKE_BUILD_TYPE=Release)
+  -DCMAKE_BUILD_TYPE=Debug)
 run_ok(bld "${CMAKE_COMMAND}" --build "${WORK}/library" --parallel ${jobs})
 run_ok(ins "${CMAKE_COMMAND}" --install "${WORK}/library")
 
