@@ -5,6 +5,7 @@
 #include <orvex/test/predicate_result.hpp>
 #include <orvex/test.hpp>
 
+#include <ios>
 #include <stdexcept>
 #include <string>
 
@@ -49,4 +50,11 @@ ORVEX_TEST(reference_types)
     ORVEX_CHECK_THROW(fail_with("x"), std::exception const&);
     ORVEX_CHECK_EXCEPTION(fail_with("out of range"), std::runtime_error&, is_range_error);
     ORVEX_CHECK_EXCEPTION(fail_with("bad value"), std::exception const&, is_range_error);
+}
+
+// A thrown type reads as the source writes it, as an uncaught exception's
+// does: libstdc++ gives std::ios_base::failure an ABI tag.
+ORVEX_TEST(named_as_written)
+{
+    ORVEX_CHECK_THROW(throw std::ios_base::failure("no stream"), std::logic_error);
 }

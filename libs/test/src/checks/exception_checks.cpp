@@ -4,14 +4,11 @@
 #include <orvex/test/detail/exception_checks.hpp>
 #include <orvex/test/predicate_result.hpp>
 
-#include <cxxabi.h>
+#include "exception_text/exception_name.hpp"
 
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 namespace orvex {
 namespace test_tools {
@@ -19,20 +16,13 @@ namespace tt_detail {
 
 namespace {
 
-std::string demangled(char const* mangled)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> const name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
-
 // The exception being handled: its type and, for the types that carry one,
 // its text.
 std::string current_exception_text()
 {
-    std::type_info const* const type = abi::__cxa_current_exception_type();
-    std::string text = type ? demangled(type->name()) : std::string("an exception of unknown type");
+    std::string text = orvex::detail::current_exception_type_name();
+    if(text.empty())
+        text = "an exception of unknown type";
     try {
         throw;
     } catch(std::exception const& ex) {
