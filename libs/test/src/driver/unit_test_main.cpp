@@ -14,6 +14,7 @@
 #include "framework/framework_detail.hpp"
 #include "jobs/jobs.hpp"
 #include "parameters/usage_error.hpp"
+#include "repetition/repetition.hpp"
 #include "selection/selection.hpp"
 #include "streams/own_streams.hpp"
 #include "threads/thread_checks.hpp"
@@ -55,14 +56,23 @@ bool named_cases_skipped()
 }
 
 // A failed run in a shuffled order names its seed, whatever the log and
-// the report show, so that the same order can be run again.
+// the report show, so that the same order can be run again. A repeated run
+// names the seed of its first failed repetition.
 void tell_replay_seed()
 {
     unsigned const seed = ut_detail::shuffle_seed();
     if(seed == 0 || results_collector.results(framework::master_test_suite().p_id).passed())
         return;
-    ut_detail::own_stderr() << "Orvex.Test: the test cases ran in an order shuffled with the seed " << seed
-                            << "; rerun with --random=" << seed << " for the same order" << std::endl;
+    unsigned const repetition = ut_detail::first_failed_repetition();
+    std::ostream& err = ut_detail::own_stderr();
+    if(repetition == 0) {
+        err << "Orvex.Test: the test cases ran in an order shuffled with the seed " << seed
+            << "; rerun with --random=" << seed << " for the same order" << std::endl;
+        return;
+    }
+    unsigned const its_seed = ut_detail::repetition_seed(seed, repetition);
+    err << "Orvex.Test: repetition " << repetition << " failed first; its test cases ran in an order shuffled with "
+        << "the seed " << its_seed << "; rerun with --random=" << its_seed << " for the same order" << std::endl;
 }
 
 // A mistake in how the program was started: said before anything runs.

@@ -12,8 +12,10 @@
 
 #include "context/test_context_text.hpp"
 #include "framework/framework_detail.hpp"
+#include "log/log_listener.hpp"
 #include "log/running_case.hpp"
 #include "quiet_pass/quiet_pass.hpp"
+#include "repetition/repetition.hpp"
 #include "sections/section_tracker.hpp"
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
@@ -566,26 +568,48 @@ void run(test_unit_id id, bool continue_test)
                                                              : runtime_config::random_seed();
     impl.m_seed = seed;
 
-    if(call_start_finish)
-        impl.notify([&](test_observer& to) { to.test_start(tcc.m_count); });
+    // --repeat: a run of its own walks the tree once per repetition; a run
+    // started within one walks it once.
+    bool const repeats = call_start_finish && impl.m_run_depth == 1 && ut_detail::repeating();
 
-    if(seed != 0) {
-        log_seed(seed);
-        ut_detail::draw_walk_order(id, seed);
-    }
-    // A runner that looks at the walk in advance walks the order drawn above.
-    if(impl.m_case_runner) {
-        impl.m_case_runner->walk_starts(id);
-    }
+    if(call_start_finish)
+        impl.notify([&](test_observer& to) {
+            to.test_start(repeats ? ut_detail::planned_case_runs(tcc.m_count) : tcc.m_count);
+        });
 
     // A critical error abandons this run only; the run that called this
     // one, if any, goes on.
     bool const was_abandoned = impl.m_abandoned;
-    impl.m_abandoned = false;
-    try {
-        traverse_test_tree(id, impl);
-    } catch(unit_test::test_aborted const&) {
-        // The critical error was reported; the run ends here.
+    for(unsigned repetition = 1;; ++repetition) {
+        if(repeats) {
+            std::string const started = ut_detail::start_repetition(repetition);
+            ut_detail::log_run_message("libs/test/src/framework.cpp", __LINE__, started);
+        }
+        unsigned const walk_seed = ut_detail::repetition_seed(seed, repetition);
+        if(walk_seed != 0) {
+            log_seed(walk_seed);
+            ut_detail::draw_walk_order(id, walk_seed);
+        }
+        // A runner that looks at the walk in advance walks the order drawn above.
+        if(impl.m_case_runner) {
+            impl.m_case_runner->walk_starts(id);
+        }
+
+        impl.m_abandoned = false;
+        try {
+            traverse_test_tree(id, impl);
+        } catch(unit_test::test_aborted const&) {
+            // The critical error was reported; the run ends here.
+        }
+        // A tree without a test case has nothing to repeat: until a failure,
+        // it would go round for ever.
+        if(!repeats || tcc.m_count == 0)
+            break;
+        // A critical error or --abort_after ends the repetitions too.
+        bool const failed
+            = impl.m_abandoned || (s_run_results.case_status && s_run_results.case_status(id) != orvex::exit_success);
+        if(!ut_detail::another_repetition(failed) || impl.m_abandoned || impl.m_stopped)
+            break;
     }
     impl.m_abandoned = was_abandoned;
 

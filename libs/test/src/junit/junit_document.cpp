@@ -9,6 +9,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include <atomic>
+#include <csignal>
 #include <ctime>
 #include <map>
 #include <sstream>
@@ -80,16 +81,41 @@ void junit_document::build(test_suite const& master, std::string const& program,
 {
     m_suites.clear();
     m_cases.clear();
+    m_properties.clear();
     m_suite_attributes = suite_attributes;
-    m_properties = properties;
-    add_suite(master, program);
+    add_layout(master, program, properties, std::string());
 }
 
-void junit_document::add_suite(test_suite const& suite, std::string const& path)
+void junit_document::add_repetition(test_suite const& master, std::string const& program,
+                                    std::string const& properties, unsigned number)
+{
+    // The vectors that emit reads may move: a handler on this thread must
+    // not run in between (it runs once they are whole), and one on another
+    // thread waits for the change to end.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    {
+        change_scope const changing(*this);
+        add_layout(master, program, properties, " (repetition " + std::to_string(number) + ")");
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void junit_document::add_layout(test_suite const& master, std::string const& program, std::string const& properties,
+                                std::string const& case_suffix)
+{
+    m_layout_begin = m_cases.size();
+    m_properties.push_back(properties);
+    add_suite(master, program, case_suffix);
+}
+
+void junit_document::add_suite(test_suite const& suite, std::string const& path, std::string const& case_suffix)
 {
     std::size_t const own = m_suites.size();
     m_suites.push_back(suite_slot());
     m_suites[own].name = escaped_attribute(path);
+    m_suites[own].layout = m_properties.size() - 1;
     std::string const classname = " classname=\"" + m_suites[own].name + "\" name=\"";
 
     std::map<std::string, unsigned> case_names;
@@ -99,19 +125,20 @@ void junit_document::add_suite(test_suite const& suite, std::string const& path)
         if(tu.p_type == tut_case) {
             case_slot c;
             c.id = id;
-            c.ids = classname + escaped_attribute(unit_name(tu.p_name.get(), ++case_names[tu.p_name.get()])) + '"';
+            c.ids = classname
+                    + escaped_attribute(unit_name(tu.p_name.get(), ++case_names[tu.p_name.get()]) + case_suffix) + '"';
             m_suites[own].cases.push_back(m_cases.size());
             m_cases.push_back(c);
         } else {
             add_suite(static_cast<test_suite const&>(tu),
-                      path + '/' + unit_name(tu.p_name.get(), ++suite_names[tu.p_name.get()]));
+                      path + '/' + unit_name(tu.p_name.get(), ++suite_names[tu.p_name.get()]), case_suffix);
         }
     }
 }
 
 std::size_t junit_document::next_slot_of(test_unit_id id) const
 {
-    for(std::size_t i = 0; i < m_cases.size(); ++i) {
+    for(std::size_t i = m_layout_begin; i < m_cases.size(); ++i) {
         if(m_cases[i].id == id && m_cases[i].state == pending_state)
             return i;
     }
@@ -167,11 +194,12 @@ void junit_document::set_running_checkpoint(std::string const& line)
     m_running_checkpoint_index = next;
 }
 
-// A case that never started is left out of a run that ended normally: it
-// was not selected.
+// A case that never started is left out of a run that ended normally, and
+// of the repetitions before the last: it was not selected.
 bool junit_document::shown(case_slot const& c, run_ending const& ending) const
 {
-    return c.state != pending_state || ending.kind != run_ending::normal;
+    return c.state != pending_state
+           || (ending.kind != run_ending::normal && static_cast<std::size_t>(&c - m_cases.data()) >= m_layout_begin);
 }
 
 void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const
@@ -255,7 +283,7 @@ void junit_document::emit_suite_start(fd_writer& out, suite_slot const& s, suite
     out.put("\" id=\"");
     out.put_unsigned(id);
     out.put("\">\n");
-    out.put(m_properties);
+    out.put(m_properties[s.layout]);
 }
 
 void junit_document::emit(fd_writer& out, run_ending const& ending) const

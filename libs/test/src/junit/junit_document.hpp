@@ -43,8 +43,15 @@ public:
     // `properties`: the properties element of every testsuite, as written.
     void build(test_suite const& master, std::string const& program, std::string const& suite_attributes,
                std::string const& properties);
+    // --repeat: lays out the tree again after what is there, for repetition
+    // `number` (from 2), whose testsuites have these properties; its cases'
+    // names end in " (repetition N)", as readers take a case met twice for
+    // one and the same.
+    void add_repetition(test_suite const& master, std::string const& program, std::string const& properties,
+                        unsigned number);
 
-    // The slot of the first occurrence of this case that has not started.
+    // The slot of the first occurrence of this case, in the last layout,
+    // that has not started.
     std::size_t next_slot_of(test_unit_id id) const;
     std::string const& ids(std::size_t slot) const { return m_cases[slot].ids; }
     bool finished(std::size_t slot) const { return m_cases[slot].state == finished_state; }
@@ -81,6 +88,7 @@ private:
     struct suite_slot {
         std::string name; // escaped
         std::vector<std::size_t> cases;
+        std::size_t layout; // the index of its properties
     };
 
     class change_scope;
@@ -89,7 +97,9 @@ private:
         std::uint64_t tests = 0, failures = 0, errors = 0, skipped = 0, microseconds = 0;
     };
 
-    void add_suite(test_suite const& suite, std::string const& path);
+    void add_layout(test_suite const& master, std::string const& program, std::string const& properties,
+                    std::string const& case_suffix);
+    void add_suite(test_suite const& suite, std::string const& path, std::string const& case_suffix);
     bool shown(case_slot const& c, run_ending const& ending) const;
     void emit_suite_start(fd_writer& out, suite_slot const& s, suite_counts const& counts, std::uint64_t id) const;
     void emit_case(fd_writer& out, case_slot const& c, run_ending const& ending, std::uint64_t now) const;
@@ -97,7 +107,10 @@ private:
     std::vector<suite_slot> m_suites;
     std::vector<case_slot> m_cases;
     std::string m_suite_attributes;
-    std::string m_properties;
+    // The properties element of each layout of the tree (one per
+    // repetition), and where the last layout's cases begin.
+    std::vector<std::string> m_properties;
+    std::size_t m_layout_begin = 0;
     // The running case's problem lines, kept twice: a new line goes to the
     // copy that is not read, which also takes the line it lacked, then the
     // index turns to it. A signal handler reads a complete text.

@@ -39,19 +39,25 @@ void save_at_last_chance(int signal_number)
         writer->write_after_signal(signal_number);
 }
 
-// The attributes every testsuite has after its counts: when the run started
-// (UTC, to the second) and on which host.
 // The properties of each testsuite: the seed of a shuffled run, so that a
-// failed run on a CI server can be replayed with --random=SEED.
-std::string properties()
+// failed run on a CI server can be replayed with --random=SEED, and in a
+// repeated run the repetition the testsuite belongs to.
+std::string properties(unsigned repetition)
 {
-    unsigned const seed = ut_detail::shuffle_seed();
-    if(seed == 0)
+    unsigned const seed = ut_detail::repetition_seed(ut_detail::shuffle_seed(), repetition);
+    bool const repeating = ut_detail::repeating();
+    if(seed == 0 && !repeating)
         return "    <properties/>\n";
-    return "    <properties>\n      <property name=\"random_seed\" value=\"" + std::to_string(seed)
-           + "\"/>\n    </properties>\n";
+    std::string text = "    <properties>\n";
+    if(seed != 0)
+        text += "      <property name=\"random_seed\" value=\"" + std::to_string(seed) + "\"/>\n";
+    if(repeating)
+        text += "      <property name=\"repetition\" value=\"" + std::to_string(repetition) + "\"/>\n";
+    return text + "    </properties>\n";
 }
 
+// The attributes every testsuite has after its counts: when the run started
+// (UTC, to the second) and on which host.
 std::string suite_attributes()
 {
     std::time_t const now = std::time(nullptr);
@@ -131,13 +137,22 @@ junit_writer::junit_writer(std::string const& path, std::string const& program)
 void junit_writer::test_start(counter_t)
 {
     m_aborted = false;
-    m_document.build(framework::master_test_suite(), m_program, suite_attributes(), properties());
+    m_document.build(framework::master_test_suite(), m_program, suite_attributes(), properties(1));
+    if(ut_detail::repeating())
+        ut_detail::add_repetition_listener(*this);
     s_armed_writer = this;
     last_chance::arm(&save_at_last_chance);
 }
 
+void junit_writer::repetition_starts(unsigned number)
+{
+    if(number > 1)
+        m_document.add_repetition(framework::master_test_suite(), m_program, properties(number), number);
+}
+
 void junit_writer::test_finish()
 {
+    ut_detail::remove_repetition_listener(*this);
     last_chance::disarm();
     s_armed_writer = nullptr;
     write(run_ending{m_aborted ? run_ending::critical_error : run_ending::normal, 0}, false);

@@ -10,6 +10,7 @@
 #include "junit/junit_case.hpp"
 #include "junit/junit_document.hpp"
 #include "log/log_listener.hpp"
+#include "repetition/repetition.hpp"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,9 @@ namespace orvex {
 namespace unit_test {
 namespace junit {
 
-class junit_writer : public test_observer, public ut_detail::log_entry_listener {
+class junit_writer : public test_observer,
+                     public ut_detail::log_entry_listener,
+                     public ut_detail::repetition_listener {
 public:
     // Throws std::logic_error when the file's directory cannot take it.
     junit_writer(std::string const& path, std::string const& program);
@@ -41,6 +44,9 @@ public:
     void error_entry_finish() override;
     void checkpoint_set(log_checkpoint_data const& checkpoint) override;
     void exception_logged(execution_exception const& ex, const_string notes) override;
+
+    // --repeat: each repetition gets testsuites of its own.
+    void repetition_starts(unsigned number) override;
 
     // Writes what is known when the run ends otherwise: from a signal
     // handler (async-signal-safe) or at exit.

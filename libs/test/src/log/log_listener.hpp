@@ -55,6 +55,10 @@ void set_log_annotations(bool on, std::ostream* elsewhere);
 // unit event: set for a stream that goes to a file or a pipe.
 void set_log_flush_each_entry(bool flush);
 
+// A message entry of the run itself (where a repetition starts), written at
+// every threshold but nothing.
+void log_run_message(char const* file, std::size_t line, std::string const& text);
+
 // While set, an exception the log hears carries these notes instead of the
 // sections and contexts of this process: it was caught in a worker
 // process of --jobs, whose notes they are.

@@ -7,6 +7,7 @@
 #include "log/build_info.hpp"
 #include "log/log_listener.hpp"
 #include "log/running_case.hpp"
+#include "repetition/repetition.hpp"
 
 #include <ostream>
 
@@ -75,6 +76,7 @@ void tap_log_formatter::log_start(std::ostream& output, counter_t)
 {
     m_levels.clear();
     m_planned = false;
+    m_top_kept = false;
     // No version line: the subtests are written as TAP 14 writes them,
     // indented after a "# Subtest:" comment, which the consumers of earlier
     // versions skip, but prove refuses a document that says 14, and Meson
@@ -85,7 +87,9 @@ void tap_log_formatter::log_start(std::ostream& output, counter_t)
 void tap_log_formatter::log_finish(std::ostream& output)
 {
     // A run that walked no suite at all still has its plan.
-    if(!m_planned)
+    if(m_top_kept)
+        output << "1.." << m_kept_top.points << '\n';
+    else if(!m_planned)
         output << "1..0\n";
     output.flush();
 }
@@ -108,12 +112,19 @@ void tap_log_formatter::test_unit_start(std::ostream& output, test_unit const& t
         indent(output);
         output << "# Subtest: " << description_of(tu.p_name) << '\n';
     }
-    m_levels.emplace_back();
+    m_levels.push_back(m_levels.empty() && m_top_kept ? m_kept_top : level());
+    m_top_kept = false;
 }
 
 void tap_log_formatter::test_unit_finish(std::ostream& output, test_unit const& tu, unsigned long)
 {
     if(tu.p_type == tut_suite) {
+        if(m_levels.size() == 1 && ut_detail::repeating()) {
+            m_kept_top = m_levels.back();
+            m_top_kept = true;
+            m_levels.pop_back();
+            return;
+        }
         level const finished = m_levels.back();
         indent(output);
         output << "1.." << finished.points << '\n';

@@ -52,6 +52,10 @@ private:
     bool m_in_failure = false;       // the entry being written is a failure
     bool m_in_comment = false;       // the entry being written is a comment
     bool m_planned = false;          // the top level's plan is written
+    // --repeat: the top level's points go on from one repetition to the
+    // next, and its plan ends the document.
+    level m_kept_top;
+    bool m_top_kept = false;
 };
 
 } // namespace output

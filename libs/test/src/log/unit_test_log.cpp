@@ -593,6 +593,23 @@ void set_log_flush_each_entry(bool flush)
     s_log_impl().m_flush_each_entry = flush;
 }
 
+void log_run_message(char const* file, std::size_t line, std::string const& text)
+{
+    unit_test_log_impl& impl = s_log_impl();
+    if(impl.m_threshold_level == log_nothing)
+        return;
+    whole_write const guard;
+    impl.end_entry();
+    log_entry_data entry;
+    entry.m_file = file;
+    entry.m_line = line;
+    entry.m_level = log_messages;
+    impl.m_log_formatter->log_entry_start(*impl.m_stream, entry, unit_test_log_formatter::ORVEX_UTL_ET_MESSAGE);
+    impl.m_log_formatter->log_entry_value(*impl.m_stream, text);
+    impl.m_log_formatter->log_entry_finish(*impl.m_stream);
+    impl.written();
+}
+
 namespace {
 
 std::ostringstream& thread_buffer()

@@ -52,6 +52,8 @@ parameter_info const s_parameters[] = {
      "ORVEX_TEST_BREAK_ON_FAILURE", "a failing check stops in the debugger the program runs under"},
     {"abort_after", "N", false, "a number; 0 for never", "0", "ORVEX_TEST_ABORT_AFTER",
      "the run stops after its N-th failed test case; the rest is skipped as not run"},
+    {"repeat", "N|until_failure", false, "a number from 1, until_failure", "1", "ORVEX_TEST_REPEAT",
+     "run the selected test cases N times, or again until a repetition fails"},
     {"durations", "N", false, "a number; 0 for none", "0", "ORVEX_TEST_DURATIONS",
      "the report ends with the N slowest test cases by wall time"},
     {"catch_system_errors", "yes|no", false, "yes, no", "yes", "ORVEX_TEST_CATCH_SYSTEM_ERRORS",

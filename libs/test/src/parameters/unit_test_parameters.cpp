@@ -7,8 +7,10 @@
 
 #include "parameters/jobs_parameter.hpp"
 #include "parameters/parameter_values.hpp"
+#include "parameters/repeat_parameter.hpp"
 #include "parameters/usage_error.hpp"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -193,6 +195,7 @@ int s_skipped_exit_code = -1;
 bool s_break_on_failure = false;
 unsigned s_durations = 0;
 unsigned s_abort_after = 0;
+unsigned s_repeat = 1;
 parameter_text s_jobs;
 
 // A parameter that may also be given as a bare --name: the first --name or
@@ -231,6 +234,22 @@ void init_debugging(int* argc, char** argv)
         = parse_switch(retrieve_switch("--break_on_failure", "ORVEX_TEST_BREAK_ON_FAILURE", "yes", argc, argv), false);
     s_durations = parse_unsigned(take_parameter("ORVEX_TEST_DURATIONS", "--durations", argc, argv), 0);
     s_abort_after = parse_unsigned(take_parameter("ORVEX_TEST_ABORT_AFTER", "--abort_after", argc, argv), 0);
+
+    // A count of repetitions, or until_failure; 0 would run nothing and is
+    // refused, as is GoogleTest's -1 for "forever".
+    parameter_text const repeat = take_parameter("ORVEX_TEST_REPEAT", "--repeat", argc, argv);
+    if(repeat.value == "until_failure") {
+        s_repeat = 0;
+    } else {
+        std::string const expected = "a number from 1 to " + std::to_string(UINT_MAX) + " or until_failure";
+        try {
+            s_repeat = parse_unsigned(repeat, 1);
+        } catch(invalid_parameter const&) {
+            reject(repeat, expected);
+        }
+        if(s_repeat == 0)
+            reject(repeat, expected);
+    }
 }
 
 void init_selection_parameters(int* argc, char** argv)
@@ -498,6 +517,11 @@ unsigned durations()
 unsigned abort_after()
 {
     return s_abort_after;
+}
+
+unsigned repeat()
+{
+    return s_repeat;
 }
 
 parameter_text jobs()

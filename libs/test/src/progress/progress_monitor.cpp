@@ -4,6 +4,7 @@
 #include <orvex/progress.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "repetition/repetition.hpp"
 #include "streams/own_streams.hpp"
 
 #include <iostream>
@@ -14,12 +15,21 @@ namespace unit_test {
 
 namespace {
 
-struct progress_monitor_impl {
+struct progress_monitor_impl final : ut_detail::repetition_listener {
     // Like the log, the bar writes through the library's own stream.
     progress_monitor_impl() : m_stream(&ut_detail::own_stdout()) {}
 
+    // A run until a failure has no end to show: each repetition gets a bar
+    // of its own. A repetition count makes one bar over them all.
+    void repetition_starts(unsigned number) override
+    {
+        if(number > 1 && ut_detail::repeats_until_failure() && m_progress_display)
+            m_progress_display->restart(m_cases);
+    }
+
     std::ostream* m_stream;
     std::unique_ptr<progress_display> m_progress_display;
+    counter_t m_cases = 0;
 };
 
 progress_monitor_impl& s_pm_impl()
@@ -40,6 +50,9 @@ void advance(unsigned long increment)
 void progress_monitor_t::test_start(counter_t test_cases_amount)
 {
     s_pm_impl().m_progress_display.reset(new progress_display(test_cases_amount, *s_pm_impl().m_stream, "\n", "", ""));
+    s_pm_impl().m_cases = test_cases_amount;
+    if(ut_detail::repeating())
+        ut_detail::add_repetition_listener(s_pm_impl());
 }
 
 void progress_monitor_t::test_finish()

@@ -9,10 +9,12 @@
 
 #include "framework/framework_detail.hpp"
 #include "quiet_pass/quiet_pass.hpp"
+#include "repetition/repetition.hpp"
 #include "results/case_end_check.hpp"
 #include "threads/thread_checks.hpp"
 #include "tree/unit_outcome.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -98,7 +100,9 @@ struct results_collector_impl {
         return *m_last_case;
     }
 
-    void clear()
+    // The records of the repetition in progress go; those of the earlier
+    // repetitions stay.
+    void clear_repetition()
     {
         m_last_case_id = INV_TEST_UNIT_ID;
         m_last_case = nullptr;
@@ -114,13 +118,157 @@ struct results_collector_impl {
         m_open_names.clear();
         m_open_sections.clear();
     }
+
+    void clear()
+    {
+        clear_repetition();
+        m_suite_totals.clear();
+        m_case_totals.clear();
+        m_section_totals.clear();
+    }
+
+    // --repeat: the records of the earlier repetitions, summed.
+    std::deque<test_results> m_suite_totals;
+    std::deque<test_results> m_case_totals;
+    std::map<test_unit_id, std::vector<results_collector_t::section_results>> m_section_totals;
+
+    // Adds the repetition that ended to the totals, and clears its records
+    // for the next one: a dependency is judged by its own repetition.
+    void fold_repetition();
+    // After the last repetition: the records become the totals, each suite
+    // summed again from its members.
+    void publish_totals(test_suite const& master);
+    // A suite's counts from its members' records, the member suites first.
+    void sum_suite(test_suite const& suite);
 };
+
+// A record's counts and flags are written only by the observer's notices;
+// the totals of the repetitions are whole values put in their place.
+template<typename Property, typename Value>
+void put(Property& property, Value value)
+{
+    property = Property(value);
+}
+
+// A unit's outcome over the repetitions: failed when any repetition failed,
+// skipped when every one skipped it. Expected failures count as many as
+// each repetition used, so that one repetition's excess is not made good by
+// another's shortfall.
+void fold_outcome(test_results& total, test_results const& run)
+{
+    put(total.p_expected_failures,
+        total.p_expected_failures.get() + std::min(run.p_assertions_failed.get(), run.p_expected_failures.get()));
+    put(total.p_aborted, total.p_aborted || run.p_aborted);
+    put(total.p_skipped, total.p_skipped && run.p_skipped);
+}
+
+// A case's record: its assertions summed as well.
+void fold_case(test_results& total, test_results const& run)
+{
+    put(total.p_assertions_passed, total.p_assertions_passed.get() + run.p_assertions_passed.get());
+    put(total.p_assertions_failed, total.p_assertions_failed.get() + run.p_assertions_failed.get());
+    fold_outcome(total, run);
+}
+
+// A suite's record: its counts are summed from its members once they are
+// all folded; skipped every time, it stays as the last repetition left it.
+void fold_suite(test_results& total, test_results const& run)
+{
+    if(total.p_skipped && run.p_skipped)
+        put(total.p_test_cases_skipped, run.p_test_cases_skipped.get());
+    fold_outcome(total, run);
+}
+
+template<typename Fold>
+void fold_store(std::deque<test_results>& totals, std::deque<test_results> const& runs, Fold fold)
+{
+    if(totals.size() < runs.size())
+        totals.resize(runs.size());
+    for(std::size_t i = 0; i < runs.size(); ++i)
+        fold(totals[i], runs[i]);
+}
+
+void results_collector_impl::fold_repetition()
+{
+    fold_store(m_case_totals, m_case_results, &fold_case);
+    fold_store(m_suite_totals, m_suite_results, &fold_suite);
+    for(auto const& unit : m_sections) {
+        std::vector<results_collector_t::section_results>& totals = m_section_totals[unit.first];
+        for(results_collector_t::section_results const& section : unit.second) {
+            auto found
+                = std::find_if(totals.begin(), totals.end(),
+                               [&](results_collector_t::section_results const& s) { return s.path == section.path; });
+            if(found == totals.end()) {
+                totals.push_back(section);
+                continue;
+            }
+            found->assertions_passed += section.assertions_passed;
+            found->assertions_failed += section.assertions_failed;
+            found->aborted = found->aborted || section.aborted;
+        }
+    }
+    std::map<test_unit_id, std::string> const skip_reasons = m_skip_reasons;
+    clear_repetition();
+    m_skip_reasons = skip_reasons;
+}
+
+void results_collector_impl::publish_totals(test_suite const& master)
+{
+    fold_repetition();
+    m_case_results.swap(m_case_totals);
+    m_suite_results.swap(m_suite_totals);
+    m_sections.swap(m_section_totals);
+    m_case_totals.clear();
+    m_suite_totals.clear();
+    m_section_totals.clear();
+    // A reason is for a case that skipped every time.
+    for(auto reason = m_skip_reasons.begin(); reason != m_skip_reasons.end();) {
+        if(find(reason->first).p_skipped)
+            ++reason;
+        else
+            reason = m_skip_reasons.erase(reason);
+    }
+    sum_suite(master);
+}
+
+void results_collector_impl::sum_suite(test_suite const& suite)
+{
+    for(test_unit_id id : suite.members()) {
+        test_unit const& member = framework::get(id, tut_any);
+        if(member.p_type == tut_suite)
+            sum_suite(static_cast<test_suite const&>(member));
+    }
+    test_results& tr = find(suite.p_id);
+    if(tr.p_skipped)
+        return;
+    test_results summed;
+    put(summed.p_skipped, false);
+    put(summed.p_aborted, tr.p_aborted.get());
+    put(summed.p_expected_failures, tr.p_expected_failures.get());
+    tr = summed;
+    results_collect_helper ch(tr, suite);
+    traverse_test_tree(suite, ch);
+}
 
 results_collector_impl& s_rc_impl()
 {
     static results_collector_impl the_inst;
     return the_inst;
 }
+
+// --repeat: each repetition after the first starts with cleared records,
+// the earlier ones' kept in the totals.
+struct repetition_totals final : ut_detail::repetition_listener {
+    void repetition_starts(unsigned number) override
+    {
+        if(number == 1)
+            return;
+        ut_detail::library_lock const lock;
+        s_rc_impl().fold_repetition();
+    }
+};
+
+repetition_totals s_repetition_totals;
 
 // A place to stop in a debugger at the first failure of a test case.
 void first_failed_assertion()
@@ -215,10 +363,18 @@ bool results_collect_helper::test_suite_start(test_suite const& ts)
 void results_collector_t::test_start(counter_t)
 {
     s_rc_impl().clear();
+    if(ut_detail::repeating())
+        ut_detail::add_repetition_listener(s_repetition_totals);
 }
 
+// A repeated run's records cover every repetition from here on.
 void results_collector_t::test_finish()
-{}
+{
+    if(ut_detail::current_repetition() == 0)
+        return;
+    ut_detail::library_lock const lock;
+    s_rc_impl().publish_totals(framework::master_test_suite());
+}
 
 void results_collector_t::test_aborted()
 {}
