@@ -98,9 +98,6 @@ void framework::init(int argc, char* argv[])
     if(!runtime_config::jobs().value.is_empty() && runtime_config::abort_after() > 0)
         throw ut_detail::usage_error("--abort_after cannot be combined with --jobs: the workers run the cases ahead "
                                      "of the order in which their failures are counted");
-    if(!runtime_config::jobs().value.is_empty() && runtime_config::repeat() != 1)
-        throw ut_detail::usage_error("--repeat cannot be combined with --jobs: the workers run the cases ahead "
-                                     "of the repetition they belong to");
 
     unit_test_log.set_threshold_level(runtime_config::log_level());
     unit_test_log.set_format(runtime_config::log_format());
