@@ -5,6 +5,7 @@
 #include <orvex/test/unit_test_suite.hpp>
 #include <orvex/test/utils/xml_printer.hpp>
 
+#include "repetition/repetition.hpp"
 #include "selection/notice_path.hpp"
 #include "text/byte_escape.hpp"
 
@@ -46,7 +47,20 @@ public:
             return;
         }
         auto const spent = std::chrono::duration_cast<std::chrono::microseconds>(wall_clock::now() - m_started);
-        m_times.push_back(case_time{m_path.of_case(tu), static_cast<std::uint64_t>(spent.count())});
+        std::uint64_t const microseconds = static_cast<std::uint64_t>(spent.count());
+        // With --repeat, a case is listed once, with its slowest run.
+        if(repeating()) {
+            std::size_t const index = tu.p_id - MIN_TEST_CASE_ID;
+            if(index < m_listed.size() && m_listed[index] != unlisted) {
+                case_time& listed = m_times[m_listed[index]];
+                listed.microseconds = std::max(listed.microseconds, microseconds);
+                return;
+            }
+            if(index >= m_listed.size())
+                m_listed.resize(index + 1, unlisted);
+            m_listed[index] = m_times.size();
+        }
+        m_times.push_back(case_time{m_path.of_case(tu), microseconds});
     }
 
     // The slowest first; of equal times, the one that ran first.
@@ -61,8 +75,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t unlisted = static_cast<std::size_t>(-1);
+
     wall_clock::time_point m_started;
     std::vector<case_time> m_times;
+    // With --repeat: the place of each test case's entry, by its id.
+    std::vector<std::size_t> m_listed;
     notice_path m_path;
 };
 

@@ -7,6 +7,7 @@
 #include <orvex/test/utils/xml_printer.hpp>
 
 #include "registration/declared_place.hpp"
+#include "repetition/repetition.hpp"
 #include "selection/notice_path.hpp"
 #include "text/byte_escape.hpp"
 
@@ -25,6 +26,8 @@ struct failed_case {
     std::string path; // as a filter names the case exactly
     std::string file;
     std::size_t line;
+    test_unit_id id;
+    unsigned failed_repetitions; // with --repeat
 };
 
 class failure_places : public empty_test_observer {
@@ -65,7 +68,17 @@ public:
             declared_place(tu.p_id, file, m_line);
             m_file = file;
         }
-        m_failed.push_back(failed_case{m_path.of_case(tu), m_file, m_line});
+        // A case that fails again in a later repetition keeps its line, at
+        // its first failure, and counts the repetitions it failed.
+        if(repeating()) {
+            for(failed_case& f : m_failed) {
+                if(f.id == tu.p_id) {
+                    ++f.failed_repetitions;
+                    return;
+                }
+            }
+        }
+        m_failed.push_back(failed_case{m_path.of_case(tu), m_file, m_line, tu.p_id, 1});
     }
 
     std::vector<failed_case> const& failed() const { return m_failed; }
@@ -94,10 +107,14 @@ test_observer& failure_recorder()
 void report_failures(std::ostream& output, output_format format)
 {
     std::vector<failed_case> const& failed = s_places().failed();
+    bool const repeated = repeating();
     if(format == XML) {
         for(failed_case const& f : failed) {
             output << "<FailedTestCase path" << attr_value() << f.path << " file" << attr_value() << f.file << " line"
-                   << attr_value() << f.line << "/>";
+                   << attr_value() << f.line;
+            if(repeated)
+                output << " failed_repetitions" << attr_value() << f.failed_repetitions;
+            output << "/>";
         }
         return;
     }
@@ -113,6 +130,11 @@ void report_failures(std::ostream& output, output_format format)
         else
             output << '(' << f.line << "): ";
         print_without_controls(output, f.path);
+        if(repeated) {
+            unsigned const ran = current_repetition();
+            output << " (failed in " << f.failed_repetitions << " of " << ran
+                   << (ran == 1 ? " repetition)" : " repetitions)");
+        }
         output << '\n';
     }
 }
