@@ -238,18 +238,18 @@ void init_debugging(int* argc, char** argv)
     // A count of repetitions, or until_failure; 0 would run nothing and is
     // refused, as is GoogleTest's -1 for "forever".
     parameter_text const repeat = take_parameter("ORVEX_TEST_REPEAT", "--repeat", argc, argv);
-    if(repeat.value == "until_failure") {
-        s_repeat = 0;
-    } else {
+    unsigned count = 0;
+    if(repeat.value != "until_failure") {
         std::string const expected = "a number from 1 to " + std::to_string(UINT_MAX) + " or until_failure";
         try {
-            s_repeat = parse_unsigned(repeat, 1);
+            count = parse_unsigned(repeat, 1);
         } catch(invalid_parameter const&) {
             reject(repeat, expected);
         }
-        if(s_repeat == 0)
+        if(count == 0)
             reject(repeat, expected);
     }
+    s_repeat = count;
 }
 
 void init_selection_parameters(int* argc, char** argv)
