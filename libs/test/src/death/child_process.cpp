@@ -418,7 +418,22 @@ void drain(int fd, char* buffer, std::size_t size, child_outcome* out, bool& sta
 // that hangs is killed with its process group. The child's end is seen on
 // a pidfd where the kernel has them, else as the end of its pipes followed
 // by waits that grow from 20 us.
-void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, child_outcome& out)
+// The test case's time limit bounded the child, and the child was killed
+// at it: the case's own time-out is due, as the case started before the
+// check. It may still be on its way (a thread that received it hands it to
+// the runner), so the check waits for it a little, and the case ends with
+// it once the check lets it through rather than going on to its next line.
+void wait_for_case_time_out()
+{
+    long long const until = now_ms() + 2000;
+    while(!case_time_is_up() && now_ms() < until) {
+        timespec const pause{0, 1000000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+// case_limit: the limit is the test case's own.
+void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, bool case_limit, child_outcome& out)
 {
     long long const deadline = now_ms() + static_cast<long long>(out.m_limit) * 1000;
 #ifdef SYS_pidfd_open
@@ -485,6 +500,8 @@ void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, c
         while(waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
         }
         out.m_ending = child_outcome::timed_out;
+        if(case_limit)
+            wait_for_case_time_out();
         return;
     }
     // What the child wrote before it ended; a descendant that still holds
@@ -568,7 +585,7 @@ role start_child(check_place const& place, void (*write_coverage)(), child_outco
     sigaddset(&alarm_only, SIGALRM);
     pthread_sigmask(SIG_BLOCK, &alarm_only, &out.m_mask);
     out.m_mask_saved = true;
-    wait_for_child(pid, status, err, forked, out);
+    wait_for_child(pid, status, err, forked, place.m_limit != 0, out);
     if(word && *word == statement_came_back && out.m_ending == child_outcome::ended)
         out.m_ending = child_outcome::returned;
     return role::checker;
