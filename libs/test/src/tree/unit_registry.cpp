@@ -69,6 +69,13 @@ framework_impl& s_registry()
     return the_registry;
 }
 
+// Made as the library loads, however late the first unit registers: the
+// registry then outlives the exit handlers a run installs, which name the
+// running case.
+struct made_at_load {
+    made_at_load() { s_registry(); }
+} const s_made_at_load;
+
 ut_detail::unit_running_query s_unit_running = nullptr;
 
 } // namespace
