@@ -18,7 +18,7 @@ ORVEX_TT_DESIGN_WARNINGS_OFF
 namespace orvex {
 namespace unit_test {
 
-class framework_impl; // the framework's state; the only writer of p_id
+class framework_impl; // the registry of units; the only writer of p_id
 class test_case;
 class test_suite;
 

@@ -1,4 +1,4 @@
-// The framework: the registry of test units, the observers, and the run.
+// The framework: the observers, and the run of the registered test units.
 #include <orvex/test/framework.hpp>
 
 #include <orvex/cstdlib.hpp>
@@ -14,12 +14,14 @@
 #include "framework/framework_detail.hpp"
 #include "log/log_listener.hpp"
 #include "log/running_case.hpp"
+#include "monitor/caught_exception_notices.hpp"
 #include "quiet_pass/quiet_pass.hpp"
 #include "repetition/repetition.hpp"
 #include "sections/section_tracker.hpp"
 #include "streams/own_streams.hpp"
 #include "text/byte_escape.hpp"
 #include "threads/thread_checks.hpp"
+#include "tree/unit_registry.hpp"
 #include "tree/walk_order.hpp"
 
 #include <cstdio>
@@ -45,35 +47,20 @@ ut_detail::run_results s_run_results = {nullptr, nullptr};
 } // namespace
 
 // The framework's state, and the visitor that performs a run.
-class framework_impl : public test_tree_visitor {
+class framework_state : public test_tree_visitor {
 public:
-    framework_impl()
-        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(nullptr), m_next_test_case_id(MIN_TEST_CASE_ID),
-          m_next_test_suite_id(1), m_test_in_progress(false), m_observers_count_quietly(false),
-          m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0), m_exit_guard_installed(false),
-          m_building_tree(false), m_abandoned(false)
-    {}
-
-    // The framework owns every registered unit; they go in ascending id order.
-    ~framework_impl() override
+    framework_state()
+        : m_master_test_suite(INV_TEST_UNIT_ID), m_curr_test_case(nullptr), m_test_in_progress(false),
+          m_observers_count_quietly(false), m_observers_ignore_time(true), m_run_depth(0), m_run_pid(0),
+          m_exit_guard_installed(false), m_building_tree(false), m_abandoned(false)
     {
-        for(test_unit const* tu : m_test_suites)
-            delete static_cast<test_suite const*>(tu);
-        for(test_unit const* tu : m_test_cases)
-            delete static_cast<test_case const*>(tu);
+        hand_over_notices();
     }
 
-    // The registered unit with this id, or null.
-    test_unit const* find(test_unit_id id) const
-    {
-        if(id >= MIN_TEST_CASE_ID) {
-            test_unit_id const index = id - MIN_TEST_CASE_ID;
-            return index < m_test_cases.size() ? m_test_cases[index] : nullptr;
-        }
-        return id >= 1 && id - 1 < m_test_suites.size() ? m_test_suites[id - 1] : nullptr;
-    }
-
-    void set_tu_id(test_unit& tu, test_unit_id id) { tu.p_id.set(id); }
+    // What the modules below the framework ask of it: the test tree whether
+    // a unit runs, the unit test monitor and the section tracker where their
+    // notices go and which case runs.
+    static void hand_over_notices();
 
     // Under the library lock.
     void set_current_test_case(test_case const* tc)
@@ -235,14 +222,6 @@ public:
     test_unit_id m_master_test_suite;
     // The running test case, or null.
     test_case const* m_curr_test_case;
-    // The registry. Ids are given in sequence, suites from 1 and test cases
-    // from MIN_TEST_CASE_ID, so a unit's id is its place here and a lookup
-    // is an index.
-    std::vector<test_unit const*> m_test_suites;
-    std::vector<test_unit const*> m_test_cases;
-
-    test_unit_id m_next_test_case_id;
-    test_unit_id m_next_test_suite_id;
 
     bool m_test_in_progress;
 
@@ -305,7 +284,15 @@ public:
     ut_detail::case_runner* m_case_runner = nullptr;
 };
 
-bool framework_impl::s_in_forked_child = false;
+bool framework_state::s_in_forked_child = false;
+
+void framework_state::hand_over_notices()
+{
+    ut_detail::set_unit_running_query(&ut_detail::is_running);
+    ut_detail::set_caught_exception_notices({&framework::exception_caught, &framework::test_unit_aborted});
+    test_tools::tt_detail::set_section_notices(
+        {&framework::current_test_case, &framework::section_started, &framework::section_finished});
+}
 
 namespace {
 
@@ -313,29 +300,17 @@ namespace {
 // leaves them to the program's own process.
 bool s_outputs_for_ci = true;
 
-framework_impl& s_framework_impl()
+framework_state& s_framework_impl()
 {
-    static framework_impl the_inst;
+    static framework_state the_inst;
     return the_inst;
 }
 
-// Registers a unit of either kind; the id is taken and set only once the
-// unit is in the registry.
-template<typename Unit>
-void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id& next_id, test_unit_id limit,
-                   char const* already_registered, char const* too_many)
-{
-    if(tu->p_id != INV_TEST_UNIT_ID)
-        throw std::logic_error(already_registered);
-
-    test_unit_id const new_id = next_id;
-    if(new_id == limit)
-        throw std::logic_error(too_many);
-
-    units.push_back(tu);
-    ++next_id;
-    s_framework_impl().set_tu_id(*tu, new_id);
-}
+// Made as the library loads: the tree, the monitor and the tracker have what
+// the framework hands them before a unit is built or a body runs.
+struct set_up_at_load {
+    set_up_at_load() { s_framework_impl(); }
+} const s_set_up_at_load;
 
 // Runs at process exit. A run still in progress means the process is
 // leaving through exit() from a test (or anything but the end of the
@@ -343,7 +318,7 @@ void register_unit(Unit* tu, std::vector<test_unit const*>& units, test_unit_id&
 // made by fork() keeps its own exit status.
 void report_premature_exit()
 {
-    framework_impl& impl = s_framework_impl();
+    framework_state& impl = s_framework_impl();
     if((impl.m_run_depth == 0 && !impl.m_building_tree) || getpid() != impl.m_run_pid)
         return;
 
@@ -367,16 +342,16 @@ void report_premature_exit()
 
 // Marks the building of the test tree for as long as it lasts.
 struct tree_building_guard {
-    explicit tree_building_guard(framework_impl& impl) : m_impl(impl) { m_impl.m_building_tree = true; }
+    explicit tree_building_guard(framework_state& impl) : m_impl(impl) { m_impl.m_building_tree = true; }
     ~tree_building_guard() { m_impl.m_building_tree = false; }
-    framework_impl& m_impl;
+    framework_state& m_impl;
 };
 
 // Counts a call of run for as long as it executes.
 struct run_depth_guard {
-    explicit run_depth_guard(framework_impl& impl) : m_impl(impl) { ++m_impl.m_run_depth; }
+    explicit run_depth_guard(framework_state& impl) : m_impl(impl) { ++m_impl.m_run_depth; }
     ~run_depth_guard() { --m_impl.m_run_depth; }
-    framework_impl& m_impl;
+    framework_state& m_impl;
 };
 
 // Counts the test cases of a subtree and finds a unit in it that is running.
@@ -416,7 +391,7 @@ struct running_unit_finder : test_case_counter {
 // critical error would, and let the process end.
 void report_stuck_run(execution_exception const* unreported, char const* reason)
 {
-    framework_impl& impl = s_framework_impl();
+    framework_state& impl = s_framework_impl();
     char const* name = impl.m_curr_test_case ? impl.m_curr_test_case->p_name.get().c_str() : "";
     char const head[] = "Orvex.Test error: ";
     char const middle[] = " in test case \"";
@@ -456,7 +431,7 @@ void log_seed(unsigned seed)
                   << const_string(text) << log::end();
 }
 
-void install_exit_guard(framework_impl& impl)
+void install_exit_guard(framework_state& impl)
 {
     impl.m_run_pid = getpid();
     if(impl.m_exit_guard_installed)
@@ -465,7 +440,7 @@ void install_exit_guard(framework_impl& impl)
     orvex::detail::set_stuck_run_reporter(&report_stuck_run);
     std::atexit(&report_premature_exit);
     std::at_quick_exit(&report_premature_exit);
-    pthread_atfork(nullptr, nullptr, &framework_impl::mark_forked_child);
+    pthread_atfork(nullptr, nullptr, &framework_state::mark_forked_child);
 }
 
 } // namespace
@@ -474,14 +449,12 @@ namespace framework {
 
 void register_test_unit(test_case* tc)
 {
-    register_unit(tc, s_framework_impl().m_test_cases, s_framework_impl().m_next_test_case_id, MAX_TEST_CASE_ID,
-                  "Test case already registered", "Too many test cases");
+    ut_detail::register_unit(*tc);
 }
 
 void register_test_unit(test_suite* ts)
 {
-    register_unit(ts, s_framework_impl().m_test_suites, s_framework_impl().m_next_test_suite_id, MAX_TEST_SUITE_ID,
-                  "Test suite already registered", "Too many test suites");
+    ut_detail::register_unit(*ts);
 }
 
 void register_observer(test_observer& to)
@@ -517,20 +490,12 @@ test_case const& current_test_case()
 
 test_unit const& get(test_unit_id id, test_unit_type t)
 {
-    // A lookup never adds an entry: an unknown id is an error.
-    test_unit const* tu = s_framework_impl().find(id);
-    if(!tu)
-        throw std::logic_error("Invalid test unit id " + std::to_string(id));
-
-    if((tu->p_type.get() & t) == 0)
-        throw std::logic_error("Invalid test unit type");
-
-    return *tu;
+    return ut_detail::registered_unit(id, t);
 }
 
 void run(test_unit_id id, bool continue_test)
 {
-    framework_impl& impl = s_framework_impl();
+    framework_state& impl = s_framework_impl();
 
     if(id == INV_TEST_UNIT_ID)
         id = impl.m_master_test_suite;
@@ -699,7 +664,7 @@ void set_run_results(run_results const& results)
 void note_observer_use(test_observer const& to, observer_use use)
 {
     library_lock const lock;
-    framework_impl& impl = s_framework_impl();
+    framework_state& impl = s_framework_impl();
     impl.m_observer_uses.emplace_back(&to, use);
     impl.classify_observers();
     impl.tell_quiet_pass();
@@ -708,7 +673,7 @@ void note_observer_use(test_observer const& to, observer_use use)
 
 bool is_registered(test_unit_id id)
 {
-    return s_framework_impl().find(id) != nullptr;
+    return find_unit(id) != nullptr;
 }
 
 bool is_running(test_unit_id id)
@@ -738,7 +703,7 @@ bool outputs_for_ci()
 
 void run_cases_here(test_case const* (*next)(void*), void* context)
 {
-    framework_impl& impl = s_framework_impl();
+    framework_state& impl = s_framework_impl();
     orvex::detail::monitor_session const monitor_session;
     orvex::detail::time_out_deferral const bookkeeping;
     ut_detail::set_runner_thread();
@@ -751,11 +716,11 @@ void run_cases_here(test_case const* (*next)(void*), void* context)
     run_depth_guard const depth(impl);
     impl.m_run_pid = 0;
     // The suites around a case are running while it runs, as in a walk.
-    std::vector<test_unit_id> parent_of(impl.m_test_suites.size() + impl.m_test_cases.size() + 1, INV_TEST_UNIT_ID);
-    auto const index = [&](test_unit_id id) {
-        return id >= MIN_TEST_CASE_ID ? impl.m_test_suites.size() + 1 + (id - MIN_TEST_CASE_ID) : id;
-    };
-    for(test_unit const* suite : impl.m_test_suites) {
+    std::vector<test_unit const*> const& suites = registered_suites();
+    std::vector<test_unit_id> parent_of(suites.size() + registered_case_count() + 1, INV_TEST_UNIT_ID);
+    auto const index
+        = [&](test_unit_id id) { return id >= MIN_TEST_CASE_ID ? suites.size() + 1 + (id - MIN_TEST_CASE_ID) : id; };
+    for(test_unit const* suite : suites) {
         for(test_unit_id member : static_cast<test_suite const*>(suite)->members())
             parent_of[index(member)] = suite->p_id;
     }
@@ -765,7 +730,7 @@ void run_cases_here(test_case const* (*next)(void*), void* context)
             break;
         std::size_t const outer = impl.m_running.size();
         for(test_unit_id id = parent_of[index(tc->p_id)]; id != INV_TEST_UNIT_ID; id = parent_of[index(id)])
-            impl.m_running.insert(impl.m_running.begin() + static_cast<std::ptrdiff_t>(outer), impl.find(id));
+            impl.m_running.insert(impl.m_running.begin() + static_cast<std::ptrdiff_t>(outer), find_unit(id));
         impl.run_here(*tc);
         impl.m_running.resize(outer);
     }
@@ -774,7 +739,7 @@ void run_cases_here(test_case const* (*next)(void*), void* context)
 
 void replay_notice(replayed what, test_unit const* tu, unsigned long value)
 {
-    framework_impl& impl = s_framework_impl();
+    framework_state& impl = s_framework_impl();
     ut_detail::library_lock const lock;
     switch(what) {
     case replayed::unit_start:

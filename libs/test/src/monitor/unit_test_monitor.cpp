@@ -2,13 +2,16 @@
 #include <orvex/test/unit_test_monitor.hpp>
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
-#include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
+
+#include "monitor/caught_exception_notices.hpp"
 
 namespace orvex {
 namespace unit_test {
 
 namespace {
+
+ut_detail::caught_exception_notices s_notices = {nullptr, nullptr};
 
 // Lets a body that returns nothing run as a callback0<int>. It refers to the
 // body, which outlives the call.
@@ -26,14 +29,21 @@ struct zero_return_wrapper {
 
 } // namespace
 
+void ut_detail::set_caught_exception_notices(caught_exception_notices const& notices)
+{
+    s_notices = notices;
+}
+
 unit_test_monitor_t::error_level unit_test_monitor_t::execute_and_translate(test_case const& tc)
 {
     try {
         execute(callback0<int>(zero_return_wrapper(tc.test_func())), runtime_config::catch_sys_errors(),
                 static_cast<int>(tc.p_timeout.get()));
     } catch(execution_exception const& ex) {
-        framework::exception_caught(ex);
-        framework::test_unit_aborted();
+        if(s_notices.exception_caught)
+            s_notices.exception_caught(ex);
+        if(s_notices.case_aborted)
+            s_notices.case_aborted();
 
         switch(ex.code()) {
         case execution_exception::no_error:

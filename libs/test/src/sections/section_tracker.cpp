@@ -20,7 +20,6 @@
 #include <orvex/test/detail/execution_aborted.hpp>
 #include <orvex/test/detail/predicate_result_core.hpp>
 #include <orvex/test/detail/sections.hpp>
-#include <orvex/test/framework.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
 #include <orvex/test/utils/wrap_stringstream.hpp>
@@ -75,6 +74,7 @@ struct section_state {
 
 unit_test::section_filter s_filter = nullptr;
 unit_test::section_filter s_selected = nullptr;
+section_notices s_notices = {nullptr, nullptr, nullptr};
 
 section_state& s_sections()
 {
@@ -107,9 +107,9 @@ void mark_done(section_state& state, std::size_t node, std::size_t parent)
 
 bool left_out()
 {
-    if(!s_filter && !s_selected)
+    if((!s_filter && !s_selected) || !s_notices.running_case)
         return false;
-    unit_test::test_case const& tc = unit_test::framework::current_test_case();
+    unit_test::test_case const& tc = s_notices.running_case();
     return (s_filter && !s_filter(tc)) || (s_selected && !s_selected(tc));
 }
 
@@ -187,6 +187,11 @@ void set_selected_sections(unit_test::section_filter filter)
     s_selected = filter;
 }
 
+void set_section_notices(section_notices const& notices)
+{
+    s_notices = notices;
+}
+
 bool section_known_skip(char const* file_name, std::size_t line_num)
 {
     section_state& state = s_sections();
@@ -248,7 +253,8 @@ section_entry enter_section(message_builder& name, char const* file_name, std::s
     state.m_levels.back().entered = true;
     state.m_levels.push_back(open_level{node, 0, false});
     state.m_open.push_back(state.m_nodes[node].name);
-    unit_test::framework::section_started(state.m_open.back());
+    if(s_notices.started)
+        s_notices.started(state.m_open.back());
     return section_entry{true};
 }
 
@@ -271,7 +277,8 @@ void leave_section(bool unwinding)
     std::string const name = state.m_open.back();
     state.m_open.pop_back();
     state.m_levels.pop_back();
-    unit_test::framework::section_finished(name, unwinding);
+    if(s_notices.finished)
+        s_notices.finished(name, unwinding);
 }
 
 } // namespace tt_detail

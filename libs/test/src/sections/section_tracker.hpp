@@ -5,11 +5,27 @@
 
 #include <orvex/test/detail/sections.hpp>
 
+#include <orvex/test/utils/basic_cstring/basic_cstring.hpp>
+
 #include <string>
 
 namespace orvex {
+namespace unit_test {
+class test_case;
+} // namespace unit_test
+
 namespace test_tools {
 namespace tt_detail {
+
+// What the tracker asks of the framework, which runs the bodies and hands
+// these over as it is set up: the running test case (a section filter is
+// asked about it), and where the section notices go.
+struct section_notices {
+    unit_test::test_case const& (*running_case)();
+    void (*started)(const_string name);
+    void (*finished)(const_string name, bool aborted);
+};
+void set_section_notices(section_notices const& notices);
 
 // Forgets the sections of the previous test case.
 void start_section_run();

@@ -2,11 +2,10 @@
 #include <orvex/test/unit_test_suite.hpp>
 
 #include <orvex/test/detail/unit_test_parameters.hpp>
-#include <orvex/test/framework.hpp>
 
-#include "framework/framework_detail.hpp"
 #include "random/seeded_generator.hpp"
 #include "tree/unit_outcome.hpp"
+#include "tree/unit_registry.hpp"
 #include "tree/walk_filter.hpp"
 #include "tree/walk_order.hpp"
 
@@ -91,18 +90,18 @@ bool test_unit::check_dependencies() const
 test_case::test_case(const_string name, callback0<ut_detail::unused> const& test_func)
     : test_unit(name, tut_case), m_test_func(test_func)
 {
-    framework::register_test_unit(this);
+    ut_detail::register_unit(*this);
 }
 
 test_suite::test_suite(const_string name) : test_unit(name, tut_suite)
 {
-    framework::register_test_unit(this);
+    ut_detail::register_unit(*this);
 }
 
 void test_suite::add(test_unit* tu, counter_t expected_failures, unsigned timeout)
 {
     // The walk over the members would lose its place.
-    if(ut_detail::is_running(p_id))
+    if(ut_detail::unit_running(p_id))
         throw std::logic_error("Test unit \"" + tu->p_name.get() + "\" cannot be added to test suite \"" + p_name.get()
                                + "\" while it runs");
     if(expected_failures != 0)
@@ -127,6 +126,12 @@ void traverse_test_tree(test_case const& tc, test_tree_visitor& V)
 }
 
 namespace {
+
+template<typename Unit>
+Unit const& registered(test_unit_id id)
+{
+    return static_cast<Unit const&>(ut_detail::registered_unit(id, static_cast<test_unit_type>(Unit::type)));
+}
 
 void walk_members(std::vector<test_unit_id> const& members, test_tree_visitor& V)
 {
@@ -153,7 +158,7 @@ void draw_suite_order(test_suite const& suite, unsigned seed, ut_detail::seeded_
     generator.shuffle(order.members);
     for(test_unit_id id : suite.members()) {
         if(test_id_2_unit_type(id) == tut_suite)
-            draw_suite_order(framework::get<test_suite>(id), seed, generator);
+            draw_suite_order(registered<test_suite>(id), seed, generator);
     }
 }
 
@@ -195,7 +200,7 @@ void draw_walk_order(test_unit_id root, unsigned seed)
     if(drawn != s_drawn_orders().end() && drawn->second.seed == seed)
         return;
     seeded_generator generator(seed);
-    draw_suite_order(framework::get<test_suite>(root), seed, generator);
+    draw_suite_order(registered<test_suite>(root), seed, generator);
 }
 
 } // namespace ut_detail
@@ -219,9 +224,9 @@ void traverse_test_tree(test_suite const& suite, test_tree_visitor& V)
 void traverse_test_tree(test_unit_id id, test_tree_visitor& V)
 {
     if(test_id_2_unit_type(id) == tut_case)
-        traverse_test_tree(framework::get<test_case>(id), V);
+        traverse_test_tree(registered<test_case>(id), V);
     else
-        traverse_test_tree(framework::get<test_suite>(id), V);
+        traverse_test_tree(registered<test_suite>(id), V);
 }
 
 void traverse_test_tree(test_unit const& tu, test_tree_visitor& V)
