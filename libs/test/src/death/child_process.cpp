@@ -418,24 +418,15 @@ void drain(int fd, char* buffer, std::size_t size, child_outcome* out, bool& sta
 // that hangs is killed with its process group. The child's end is seen on
 // a pidfd where the kernel has them, else as the end of its pipes followed
 // by waits that grow from 20 us.
-// The test case's time limit bounded the child, and the child was killed
-// at it: the case's own time-out is due, as the case started before the
-// check. It may still be on its way (a thread that received it hands it to
-// the runner), so the check waits for it a little, and the case ends with
-// it once the check lets it through rather than going on to its next line.
-void wait_for_case_time_out()
-{
-    long long const until = now_ms() + 2000;
-    while(!case_time_is_up() && now_ms() < until) {
-        timespec const pause{0, 1000000};
-        nanosleep(&pause, nullptr);
-    }
-}
-
-// case_limit: the limit is the test case's own.
+// case_limit: the limit is the test case's own. The case started before the
+// check, so its time-out is due first and ends the wait; the check's own
+// deadline, measured later and to the millisecond, gets a margin so that it
+// does not pass first, and ends the wait only where the case's time-out never
+// comes.
 void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, bool case_limit, child_outcome& out)
 {
-    long long const deadline = now_ms() + static_cast<long long>(out.m_limit) * 1000;
+    long long const margin = case_limit ? 2000 : 0;
+    long long const deadline = now_ms() + static_cast<long long>(out.m_limit) * 1000 + margin;
 #ifdef SYS_pidfd_open
     int const pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 #else
@@ -500,8 +491,6 @@ void wait_for_child(pid_t pid, pipe_pair& status, pipe_pair& err, bool forked, b
         while(waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
         }
         out.m_ending = child_outcome::timed_out;
-        if(case_limit)
-            wait_for_case_time_out();
         return;
     }
     // What the child wrote before it ended; a descendant that still holds
