@@ -101,7 +101,8 @@ struct results_collector_impl {
     }
 
     // The records of the repetition in progress go; those of the earlier
-    // repetitions stay.
+    // repetitions stay, and so do the reasons of the cases that skipped
+    // themselves (a case's reason goes when it starts again).
     void clear_repetition()
     {
         m_last_case_id = INV_TEST_UNIT_ID;
@@ -113,7 +114,6 @@ struct results_collector_impl {
         m_suite_results.clear();
         m_case_results.clear();
         m_other_results.clear();
-        m_skip_reasons.clear();
         m_sections.clear();
         m_open_names.clear();
         m_open_sections.clear();
@@ -122,6 +122,7 @@ struct results_collector_impl {
     void clear()
     {
         clear_repetition();
+        m_skip_reasons.clear();
         m_suite_totals.clear();
         m_case_totals.clear();
         m_section_totals.clear();
@@ -179,6 +180,16 @@ void fold_suite(test_results& total, test_results const& run)
     fold_outcome(total, run);
 }
 
+// The place of the section at this path in a case's list; the list's size
+// when it is not there.
+std::size_t section_index(std::vector<results_collector_t::section_results> const& list, std::string const& path)
+{
+    std::size_t index = 0;
+    while(index < list.size() && list[index].path != path)
+        ++index;
+    return index;
+}
+
 template<typename Fold>
 void fold_store(std::deque<test_results>& totals, std::deque<test_results> const& runs, Fold fold)
 {
@@ -195,21 +206,17 @@ void results_collector_impl::fold_repetition()
     for(auto const& unit : m_sections) {
         std::vector<results_collector_t::section_results>& totals = m_section_totals[unit.first];
         for(results_collector_t::section_results const& section : unit.second) {
-            auto found
-                = std::find_if(totals.begin(), totals.end(),
-                               [&](results_collector_t::section_results const& s) { return s.path == section.path; });
-            if(found == totals.end()) {
+            std::size_t const index = section_index(totals, section.path);
+            if(index == totals.size()) {
                 totals.push_back(section);
                 continue;
             }
-            found->assertions_passed += section.assertions_passed;
-            found->assertions_failed += section.assertions_failed;
-            found->aborted = found->aborted || section.aborted;
+            totals[index].assertions_passed += section.assertions_passed;
+            totals[index].assertions_failed += section.assertions_failed;
+            totals[index].aborted = totals[index].aborted || section.aborted;
         }
     }
-    std::map<test_unit_id, std::string> const skip_reasons = m_skip_reasons;
     clear_repetition();
-    m_skip_reasons = skip_reasons;
 }
 
 void results_collector_impl::publish_totals(test_suite const& master)
@@ -483,9 +490,7 @@ void results_collector_t::test_section_start(test_unit const& tu, const_string c
     for(std::string const& open : impl.m_open_names)
         path += (path.empty() ? "" : " / ") + open;
     std::vector<section_results>& list = impl.m_sections[tu.p_id];
-    std::size_t index = 0;
-    while(index < list.size() && list[index].path != path)
-        ++index;
+    std::size_t const index = section_index(list, path);
     if(index == list.size())
         list.push_back(section_results{path, 0, 0, false});
     // A section's counts are those the case made while it was open (passes
