@@ -12,6 +12,8 @@
 #include <orvex/test/unit_test_log.hpp>
 #include <orvex/test/unit_test_suite.hpp>
 
+#include "spawn/spawn_attributes.hpp"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -353,19 +355,9 @@ pid_t spawn_rerun(check_place const& place, pipe_pair const& status, pipe_pair c
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, status.m_write, status_fd);
     posix_spawn_file_actions_adddup2(&actions, err.m_write, stderr_fd);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t all;
-    sigfillset(&all);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    ut_detail::clean_spawn_attributes const attributes;
     pid_t pid = -1;
-    int const failed = posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, argv.data(), envp.data());
-    posix_spawnattr_destroy(&attributes);
+    int const failed = posix_spawn(&pid, "/proc/self/exe", &actions, attributes.get(), argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if(failed) {
         error = error_text("posix_spawn", failed);

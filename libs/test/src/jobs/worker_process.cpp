@@ -3,6 +3,7 @@
 #include "jobs/worker_process.hpp"
 
 #include "jobs/protocol.hpp"
+#include "spawn/spawn_attributes.hpp"
 
 #include <cerrno>
 #include <csignal>
@@ -109,27 +110,16 @@ bool start_worker(worker_process& worker, int threshold)
     // workers) reaches the worker.
     posix_spawn_file_actions_addclosefrom_np(&actions, worker_socket_fd + 1);
 
-    // The worker starts with the default signal actions and none blocked.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    // A group of its own: a Ctrl-C at the terminal reaches the program's
-    // process, which stops the workers itself.
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    // The worker starts with the default signal actions, none blocked, in a
+    // group of its own: the program's process stops the workers itself.
+    ut_detail::clean_spawn_attributes const attributes;
 
     pid_t pid = -1;
     int const failed
         = ours < 0 || theirs < 0 || out < 0 || err < 0
               ? errno
-              : posix_spawn(&pid, program_path().c_str(), &actions, &attributes, argv.data(), envp.data());
+              : posix_spawn(&pid, program_path().c_str(), &actions, attributes.get(), argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     if(theirs >= 0)
         close(theirs);
     if(failed != 0) {
