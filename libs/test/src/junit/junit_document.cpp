@@ -36,6 +36,17 @@ void put_signal(fd_writer& out, int sig)
     out.put_unsigned(static_cast<std::uint64_t>(sig));
 }
 
+// How the run ended for the case that was running.
+void put_running_ending(fd_writer& out, run_ending const& ending)
+{
+    if(ending.kind == run_ending::signal) {
+        out.put("killed by signal ");
+        put_signal(out, ending.signal_number);
+    } else {
+        out.put("the program exited while the case ran");
+    }
+}
+
 void nap()
 {
     struct timespec const millisecond = {0, 1000000};
@@ -236,12 +247,7 @@ void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending co
     // The running case: what it had reported, then how it ended.
     char const* const type = ending.kind == run_ending::signal ? "signal" : "exit";
     out.put("<error message=\"");
-    if(ending.kind == run_ending::signal) {
-        out.put("killed by signal ");
-        put_signal(out, ending.signal_number);
-    } else {
-        out.put("the program exited while the case ran");
-    }
+    put_running_ending(out, ending);
     out.put("\" type=\"");
     out.put(type);
     out.put("\">");
@@ -251,13 +257,9 @@ void junit_document::emit_case(fd_writer& out, case_slot const& c, run_ending co
         out.put(checkpoint);
         out.put("\n");
     }
-    if(ending.kind == run_ending::signal) {
-        out.put("killed by signal ");
-        put_signal(out, ending.signal_number);
+    put_running_ending(out, ending);
+    if(ending.kind == run_ending::signal)
         out.put(" while the case ran");
-    } else {
-        out.put("the program exited while the case ran");
-    }
     out.put("\n</error></testcase>\n");
 }
 
