@@ -21,7 +21,11 @@ ORVEX_TEST(whole_lines)
         });
         done.store(true);
     });
-    while(!done.load())
+    // The runner checks at least once, however soon the others end (under
+    // load they may all be done before it first looks): with the check at
+    // the case's end that makes two passes, "assertions" in the report.
+    do
         ORVEX_CHECK(true);
+    while(!done.load());
     others.join();
 }
